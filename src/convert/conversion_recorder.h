@@ -6,10 +6,8 @@ namespace zarn {
 // remembered for the next start (the main view implements it).
 class ConversionRecorder {
 public:
+    virtual ~ConversionRecorder() = default;
     virtual void SaveLastConversion() = 0;
-
-protected:
-    ~ConversionRecorder() = default;
 };
 
 }  // namespace zarn

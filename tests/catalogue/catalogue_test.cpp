@@ -60,7 +60,7 @@ TEST(Catalogue, EveryTableHasItsRowCount) {
         EXPECT_EQ(t.basic.size(), counts.at(kind).first);
         EXPECT_EQ(t.advanced.size(), counts.at(kind).second);
         rows += t.basic.size() + t.advanced.size();
-        tables += 1 + !t.advanced.empty();
+        tables += t.advanced.empty() ? 1u : 2u;
     }
     EXPECT_EQ(rows, 1462u);
     EXPECT_EQ(tables, 27u);

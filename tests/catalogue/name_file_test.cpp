@@ -21,7 +21,7 @@ namespace {
 
 using namespace zarn::testing;
 
-constexpr int kKeyCount = 328;
+constexpr std::size_t kKeyCount = 328;
 constexpr char kPlaceholder = '#';
 
 const std::filesystem::path kShippedFile = std::filesystem::path(ZARN_PROGRAM_DIR) / "ui.dll";
@@ -50,7 +50,7 @@ TEST(ShippedNameFile, HoldsTheKeysInOrderWithCrLfLineEnds) {
         lines.push_back(bytes.substr(start, at - start));
     ASSERT_EQ(lines.size(), 2u * kKeyCount);
 
-    for (int number = 1; number <= kKeyCount; ++number) {
+    for (std::size_t number = 1; number <= kKeyCount; ++number) {
         const std::string& key = lines[2 * (number - 1)];
         const std::string& name = lines[2 * (number - 1) + 1];
         SCOPED_TRACE(key + " " + name);
@@ -58,7 +58,8 @@ TEST(ShippedNameFile, HoldsTheKeysInOrderWithCrLfLineEnds) {
         EXPECT_FALSE(name.empty());
         EXPECT_NE(name.front(), ' ');
         EXPECT_NE(name.back(), ' ');
-        for (unsigned char byte : name) {
+        for (char c : name) {
+            const auto byte = static_cast<unsigned char>(c);
             EXPECT_TRUE(byte >= 0x20 && byte != 0x7F && !(byte >= 0x80 && byte < 0xA0))
                 << "control byte " << int{byte};
             EXPECT_TRUE(byte != 0xB2 && byte != 0xB3 && byte != 0xBA) << "patched-in byte " << int{byte};
@@ -66,7 +67,7 @@ TEST(ShippedNameFile, HoldsTheKeysInOrderWithCrLfLineEnds) {
     }
 
     const NameTable& names = ShippedNames();
-    EXPECT_EQ(names.PairCount(), static_cast<std::size_t>(kKeyCount));
+    EXPECT_EQ(names.PairCount(), kKeyCount);
 }
 
 // A patch seen from outside: fill a page kind once from a table whose names
@@ -79,7 +80,7 @@ struct PatchSpot {
 std::map<int, std::vector<PatchSpot>> PatchesByKey(PageKindId kind, int firstKey) {
     std::string probe;
     const std::string filler(64, 'x');
-    for (int number = 1; number <= kKeyCount; ++number)
+    for (int number = 1; number <= static_cast<int>(kKeyCount); ++number)
         probe += "Line" + std::to_string(number) + "\r\n" + filler + "\r\n";
     NameTable probeNames;
     probeNames.LoadBytes(probe);
@@ -116,7 +117,7 @@ bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 // reports them.
 TEST(ShippedNameFile, HasAPlaceholderWhereverThePagesPatch) {
     const NameTable& names = ShippedNames();
-    int rowsChecked = 0;
+    std::size_t rowsChecked = 0;
     for (const KeyedPage& page : kKeyedPages) {
         SCOPED_TRACE(std::string(PageKindName(page.kind)));
         const auto patches = PatchesByKey(page.kind, page.firstKey);

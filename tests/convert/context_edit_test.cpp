@@ -28,9 +28,9 @@ using platform::PopupMenu;
 class MenuUser {
 public:
     explicit MenuUser(int choice = 0) : m_choice(choice) {
-        platform::SetMenuPresenter([this](QWidget* owner, const PopupMenu& menu, QPoint point) {
+        platform::SetMenuPresenter([this](QWidget* menuOwner, const PopupMenu& menu, QPoint point) {
             shown = menu;
-            this->owner = owner;
+            owner = menuOwner;
             screenPoint = point;
             return m_choice;
         });
