@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <ostream>
 
+#include "cli/aliases.h"
 #include "cli/commands.h"
 #include "cli/utf8.h"
 #include "search/search_index.h"
@@ -43,9 +44,13 @@ int RunFind(const std::vector<std::string>& args, const Context& context) {
         context.err << kNothingFoundMessage << '\n';
         return kNothingFound;
     }
-    for (const FoundUnit& row : found)
-        context.out << ToUtf8(row.category) << '\t' << ToUtf8(row.subtype) << '\t' << ToUtf8(row.unit)
-                    << '\n';
+    for (const FoundUnit& row : found) {
+        context.out << ToUtf8(row.category) << '\t' << ToUtf8(row.subtype) << '\t' << ToUtf8(row.unit);
+        // A fourth column names the unit's aliases, so that they can be discovered.
+        if (const std::u16string aliases = AliasesOf(row.category, row.subtype, row.unit); !aliases.empty())
+            context.out << '\t' << ToUtf8(aliases);
+        context.out << '\n';
+    }
     return 0;
 }
 

@@ -1,29 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "cli/cli.h"
+#include "cli/cli_runner.h"
 
 namespace zarn {
 namespace {
 
-struct Outcome {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-Outcome RunCli(std::vector<std::string> args, const std::string& input = "",
-               const std::filesystem::path& folder = ZARN_PROGRAM_DIR) {
-    std::istringstream in(input);
-    std::ostringstream out, err;
-    const int status = cli::Run(args, folder, in, out, err);
-    return {status, out.str(), err.str()};
-}
+using test::Outcome;
+using test::RunCli;
 
 TEST(Cli, ConvertPrintsTheResultText) {
     const Outcome o = RunCli({"convert", "100", "degree celsius", "DEGREE FAHRENHEIT"});
