@@ -1,8 +1,10 @@
 #include "cli/aliases.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "cli/utf8.h"
+#include "convert/unit_list.h"
 
 namespace zarn::cli {
 
@@ -37,13 +39,18 @@ std::span<const Alias> Aliases() {
     return aliases;
 }
 
-std::u16string AliasesOf(std::u16string_view category, std::u16string_view subtype, std::u16string_view unit) {
-    if (subtype.empty()) subtype = category;
-    std::u16string list;
-    for (const Alias& alias : Aliases())
-        if (alias.category == category && alias.subtype == subtype && alias.unit == unit)
-            list += (list.empty() ? u"" : u", ") + alias.text;
-    return list;
+std::vector<const Alias*> AliasesContaining(std::span<const std::u16string> words) {
+    std::vector<const Alias*> found;
+    for (const Alias& alias : Aliases()) {
+        std::u16string folded = alias.text;
+        std::transform(folded.begin(), folded.end(), folded.begin(), FoldCase);
+        if (std::all_of(words.begin(), words.end(),
+                        [&folded](const std::u16string& word) { return folded.find(word) != std::u16string::npos; }))
+            found.push_back(&alias);
+    }
+    std::stable_sort(found.begin(), found.end(),
+                     [](const Alias* a, const Alias* b) { return a->category < b->category; });
+    return found;
 }
 
 }  // namespace zarn::cli

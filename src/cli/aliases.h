@@ -3,6 +3,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zarn::cli {
 
@@ -20,8 +21,8 @@ std::span<const std::string_view> AliasRows();
 // Every alias, in the order of the data file.
 std::span<const Alias> Aliases();
 
-// The aliases of one unit, separated by ", "; empty when it has none. An empty
-// subtype stands for the category's only tab, as in search results.
-std::u16string AliasesOf(std::u16string_view category, std::u16string_view subtype, std::u16string_view unit);
+// The aliases whose text contains every one of the search words (already
+// folded to one case), compared with letters folded; in category order.
+std::vector<const Alias*> AliasesContaining(std::span<const std::u16string> words);
 
 }  // namespace zarn::cli

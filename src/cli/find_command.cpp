@@ -40,17 +40,19 @@ int RunFind(const std::vector<std::string>& args, const Context& context) {
         return kFailure;
     }
     const std::vector<FoundUnit> found = SearchUnits(index, text);
-    if (found.empty()) {
+    const std::vector<const Alias*> aliases = AliasesContaining(SearchWords(text));
+    if (found.empty() && aliases.empty()) {
         context.err << kNothingFoundMessage << '\n';
         return kNothingFound;
     }
-    for (const FoundUnit& row : found) {
-        context.out << ToUtf8(row.category) << '\t' << ToUtf8(row.subtype) << '\t' << ToUtf8(row.unit);
-        // A fourth column names the unit's aliases, so that they can be discovered.
-        if (const std::u16string aliases = AliasesOf(row.category, row.subtype, row.unit); !aliases.empty())
-            context.out << '\t' << ToUtf8(aliases);
-        context.out << '\n';
-    }
+    for (const FoundUnit& row : found)
+        context.out << ToUtf8(row.category) << '\t' << ToUtf8(row.subtype) << '\t' << ToUtf8(row.unit)
+                    << '\n';
+    // Then the symbols and abbreviations that contain the words, each after its
+    // unit, so that they can be discovered.
+    for (const Alias* alias : aliases)
+        context.out << ToUtf8(alias->category) << '\t' << ToUtf8(alias->subtype) << '\t' << ToUtf8(alias->unit)
+                    << '\t' << ToUtf8(alias->text) << '\n';
     return 0;
 }
 

@@ -43,7 +43,7 @@ protected:
 TEST_F(FindCommand, BuildsTheMissingIndexBesideTheProgramAndPrintsTheRows) {
     const Outcome o = Run({"find", "CELSIUS"});
     EXPECT_EQ(o.status, 0);
-    EXPECT_EQ(o.out, "Temperature\tTemperature\tdegree Celsius\tdegC, \u00B0C, C\n");
+    EXPECT_EQ(o.out, "Temperature\tTemperature\tdegree Celsius\n");
     EXPECT_EQ(o.err, "");
     EXPECT_TRUE(std::filesystem::is_regular_file(m_folder.Index()));
 }
@@ -53,7 +53,7 @@ TEST_F(FindCommand, PrintsMatchesOfAnExistingIndexInCategoryOrder) {
                                     RecordBytes(u"Flow Rate", u"Mass", u"foot\u00B3 water/second") +
                                     RecordBytes(u"Area", u"", u"foot\u00B2"));
     const std::string expected =
-        "Area\tArea\tfoot\u00B2\tft\u00B2, ft2\nFlow Rate\tMass\tfoot\u00B3 water/second\nLength\tLength\tfoot [Canada]\n";
+        "Area\tArea\tfoot\u00B2\nFlow Rate\tMass\tfoot\u00B3 water/second\nLength\tLength\tfoot [Canada]\n";
     EXPECT_EQ(Run({"find", "foot"}).out, expected);
     EXPECT_EQ(Run({"find", "Foot", "", "canada"}).out, "Length\tLength\tfoot [Canada]\n");
     EXPECT_EQ(Run({"find", " canada  foot "}).out, "Length\tLength\tfoot [Canada]\n");
@@ -106,7 +106,7 @@ TEST_F(FindCommand, FindsUnitsAcrossTheWholeCatalogue) {
     EXPECT_EQ(footCanada.out.find("arpent"), std::string::npos);
 
     const Outcome foot = Run({"find", "foot"});
-    EXPECT_NE(foot.out.find("Light\tIlluminance\tFootcandle\tfc\n"), std::string::npos);
+    EXPECT_NE(foot.out.find("Light\tIlluminance\tFootcandle\n"), std::string::npos);
     EXPECT_NE(foot.out.find("Light\tLuminance\tFootlambert\n"), std::string::npos);
     EXPECT_LT(foot.out.find("\nArea\t"), foot.out.find("\nLength\t"));
 }

@@ -125,8 +125,15 @@ TEST(ConvertTyping, UnitsAndFindShowTheAliases) {
     // find builds its index in a program folder of its own.
     test::TempFolder folder;
     std::filesystem::copy_file(std::filesystem::path(ZARN_PROGRAM_DIR) / "ui.dll", folder.Path() / "ui.dll");
-    const std::string found = RunCli({"find", "kilometer²"}, "", folder.Path()).out;
-    EXPECT_EQ(found, "Area\tArea\tkilometer²\tkm², km2\n");
+    const Outcome found = RunCli({"find", "KM", "2"}, "", folder.Path());
+    EXPECT_EQ(found.status, 0);
+    EXPECT_EQ(found.out, "Area\tArea\tkilometer\u00B2\tkm2\n");
+    const std::string both = RunCli({"find", "cal"}, "", folder.Path()).out;
+    const std::size_t name = both.find("Energy\tEnergy\tcalorie\n");
+    const std::size_t alias = both.find("Energy\tEnergy\tkilocalorie [thermochemical]\tkcal\n");
+    EXPECT_NE(name, std::string::npos);
+    EXPECT_NE(alias, std::string::npos);
+    EXPECT_LT(name, alias) << "the units found by name come first";
 }
 
 }  // namespace
