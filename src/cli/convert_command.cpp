@@ -18,13 +18,15 @@ constexpr int kUsageError = 2;
 constexpr char kConvertUsage[] =
     "Usage: zarn-cli convert [--category C] [--subtype S] [--exact | --explain] [--] VALUE FROM TO\n";
 
-// Says why no page holds both units: an unknown name, with what may have been
-// meant, or two known units that share no page.
+// Says why no page holds both units: a name that no page knows, with what the
+// chosen pages offer that may have been meant, or known units that share no
+// chosen page.
 void ReportNoPage(std::span<const PageRef> pages, const Context& context, const std::string& from,
                   const std::string& to) {
+    const std::vector<PageRef> everyPage = FindPages(u"", u"");
     for (const std::string& unit : {from, to}) {
         const std::u16string text = FromUtf8(unit);
-        if (IsKnownUnit(pages, context.names, text)) continue;
+        if (IsKnownUnit(everyPage, context.names, text)) continue;
         context.err << "zarn-cli: unknown unit '" << unit << "'";
         const std::vector<std::u16string> suggestions = SuggestNames(text, UnitVocabulary(pages, context.names));
         for (std::size_t i = 0; i < suggestions.size(); ++i)

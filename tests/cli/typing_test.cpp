@@ -101,7 +101,9 @@ TEST(ConvertTyping, SuggestsTheNearestNamesForAnUnknownUnit) {
         {{"1", "kelvin", "celcius"}, "zarn-cli: unknown unit 'celcius'; did you mean: degree Celsius?\n"},
         {{"1", "Fahrenheit", "K"}, "zarn-cli: unknown unit 'Fahrenheit'; did you mean: degree Fahrenheit?\n"},
         {{"1", "GHZ", "Hz"}, "zarn-cli: unknown unit 'GHZ'; did you mean: GHz, Hz, MHz, THz, kHz?\n"},
-        {{"--category", "Length", "1", "kg", "m"}, "zarn-cli: unknown unit 'kg'; did you mean: km?\n"},
+        {{"--category", "Length", "1", "kilometre", "m"}, "zarn-cli: unknown unit 'kilometre'; did you mean: kilometer?\n"},
+        {{"--category", "Speed", "1", "kilometre", "m/s"}, "zarn-cli: unknown unit 'kilometre'\n"},
+        {{"--category", "Length", "1", "kg", "m"}, "zarn-cli: no page holds both units 'kg' and 'm'\n"},
         {{"1", "xyzzy", "m"}, "zarn-cli: unknown unit 'xyzzy'\n"},
     };
     for (const auto& c : cases) {
