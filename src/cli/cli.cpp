@@ -13,8 +13,6 @@ namespace zarn::cli {
 
 namespace {
 
-constexpr int kUsageError = 2;
-
 const char kUsage[] =
     "Usage: zarn-cli COMMAND [ARGS]\n"
     "\n"

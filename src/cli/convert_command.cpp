@@ -12,8 +12,6 @@ namespace zarn::cli {
 
 namespace {
 
-constexpr int kUsageError = 2;
-
 // A page whose table in use holds both units, with their factors.
 struct Conversion {
     PageRef page;
@@ -97,13 +95,13 @@ int RunConvert(const std::vector<std::string>& args, const Context& context) {
     }
 
     const Conversion& conversion = matches.front();
-    if (operands[0] != "-") return ConvertOne(conversion, operands[0], context.out) ? 0 : 1;
+    if (operands[0] != "-") return ConvertOne(conversion, operands[0], context.out) ? 0 : kNoResult;
     bool allNumbers = true;
     for (std::string line; std::getline(context.in, line);) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         allNumbers = ConvertOne(conversion, line, context.out) && allNumbers;
     }
-    return allNumbers ? 0 : 1;
+    return allNumbers ? 0 : kNoResult;
 }
 
 }  // namespace zarn::cli

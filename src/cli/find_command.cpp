@@ -10,12 +10,6 @@ namespace zarn::cli {
 
 namespace {
 
-constexpr int kNothingFound = 1;
-constexpr int kFailure = 2;
-
-constexpr char kCorruptedMessage[] = "Zarn is corrupted. Please reinstall the program.";
-constexpr char kNothingFoundMessage[] = "No item was found";
-
 bool IsBlank(std::u16string_view text) {
     return std::all_of(text.begin(), text.end(), [](char16_t c) {
         return c == u' ' || (c >= u'\t' && c <= u'\r');
@@ -31,17 +25,17 @@ int RunFind(const std::vector<std::string>& args, const Context& context) {
     // As in the window, a text of only white space is no search.
     if (IsBlank(text)) {
         context.err << "Usage: zarn-cli find WORD...\n";
-        return kFailure;
+        return kUsageError;
     }
     SearchIndex index(CataloguePages(context.names));
     if (!index.Open(context.programFolder)) {
-        context.err << kCorruptedMessage << '\n';
-        return kFailure;
+        context.err << ToUtf8(kIndexUnusableMessage) << '\n';
+        return kUsageError;
     }
     const std::vector<FoundUnit> found = SearchUnits(index, text);
     if (found.empty()) {
-        context.err << kNothingFoundMessage << '\n';
-        return kNothingFound;
+        context.err << ToUtf8(kNothingFoundMessage) << '\n';
+        return kNoResult;
     }
     for (const FoundUnit& row : found)
         context.out << ToUtf8(row.category) << '\t' << ToUtf8(row.subtype) << '\t' << ToUtf8(row.unit)
@@ -52,12 +46,12 @@ int RunFind(const std::vector<std::string>& args, const Context& context) {
 int RunBuildIndex(const std::vector<std::string>& args, const Context& context) {
     if (!args.empty()) {
         context.err << "zarn-cli: build-index takes no arguments\n";
-        return kFailure;
+        return kUsageError;
     }
     SearchIndex index(CataloguePages(context.names));
     if (!index.Open(context.programFolder)) {
-        context.err << kCorruptedMessage << '\n';
-        return kFailure;
+        context.err << ToUtf8(kIndexUnusableMessage) << '\n';
+        return kUsageError;
     }
     return 0;
 }
