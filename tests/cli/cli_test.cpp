@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <sstream>
@@ -7,6 +10,7 @@
 #include <vector>
 
 #include "cli/cli.h"
+#include "search/search_test_support.h"
 
 namespace zarn {
 namespace {
@@ -108,6 +112,60 @@ TEST(Cli, HelpAndVersionNeedNoNameFile) {
     const Outcome help = RunCli({"--help"}, "", folder);
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("convert"), std::string::npos);
+}
+
+TEST(Cli, HelpAndVersionAreOptionsOfEveryCommandUntilTheOptionsEnd) {
+    const auto folder = std::filesystem::temp_directory_path() / "zarn-no-such-folder";
+    const Outcome help = RunCli({"convert", "1", "--help"}, "", folder);
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.out, RunCli({"--help"}).out);
+    EXPECT_EQ(RunCli({"units", "--version"}, "", folder).out, "zarn-cli 1.0\n");
+    EXPECT_EQ(RunCli({"convert", "--", "--help", "kelvin", "kelvin"}).out, "<invalid number>\n");
+}
+
+// Text from the command line is echoed in messages with nothing that a
+// terminal would obey: no escape sequence, no C1 control, no reordering mark.
+TEST(Cli, EchoesArgumentsWithControlCharactersEscaped) {
+    const struct {
+        const char* name;
+        std::string argument;
+        std::string shown;
+    } cases[] = {
+        {"escape sequence", "\x1b[2J\x1b]0;title\x07x", "\\x1b[2J\\x1b]0;title\\x07x"},
+        {"line breaks and delete", "a\nb\rc\x7f", "a\\x0ab\\x0dc\\x7f"},
+        {"C1 control as UTF-8", "\xc2\x9b" "31m", "\\u009b31m"},
+        {"byte that is no UTF-8", "\x9b" "31m\xff", "\\x9b31m\\xff"},
+        {"right-to-left override and line separator", "a\u202Eb\u2028c", "a\\u202eb\\u2028c"},
+        {"backslash", "a\\x1b", "a\\\\x1b"},
+        {"printable text beyond ASCII", "m\u00B3 \u00B0", "m\u00B3 \u00B0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(RunCli({"convert", "1", c.argument, "kelvin"}).err,
+                  "zarn-cli: no page holds both units '" + c.shown + "' and 'kelvin'\n");
+    }
+    const std::string unknownCommand = RunCli({"\x1b[31mred"}).err;
+    EXPECT_EQ(unknownCommand.substr(0, unknownCommand.find('\n')), "zarn-cli: unknown command '\\x1b[31mred'");
+    EXPECT_EQ(RunCli({"convert", "--\x1b[31m", "1", "kelvin", "kelvin"}).err,
+              "zarn-cli: unknown option '--\\x1b[31m'\n");
+}
+
+// Without the program's folder (no /proc) the name file must not be looked for
+// in the current folder, where anyone may have put one.
+TEST(Cli, WithoutTheProgramFolderStopsWithTheCorruptionMessage) {
+    test::TempFolder current;
+    std::filesystem::copy_file(std::filesystem::path(ZARN_PROGRAM_DIR) / "ui.dll", current.Path() / "ui.dll");
+    const auto previous = std::filesystem::current_path();
+    std::filesystem::current_path(current.Path());
+    const Outcome unknown = RunCli({"find", "celsius"}, "", std::filesystem::path());
+    const Outcome relative = RunCli({"convert", "1", "kelvin", "kelvin"}, "", ".");
+    std::filesystem::current_path(previous);
+    for (const Outcome& o : {unknown, relative}) {
+        EXPECT_EQ(o.status, 2);
+        EXPECT_EQ(o.out, "");
+        EXPECT_EQ(o.err, "Zarn corrupted. Please reinstall the software.\n");
+    }
+    EXPECT_EQ(current.Entries(), std::vector<std::string>{"ui.dll"});
 }
 
 }  // namespace
