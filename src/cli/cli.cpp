@@ -16,7 +16,8 @@ namespace zarn::cli {
 
 namespace {
 
-constexpr int kFailure = 2;
+// Also the status of output that fails.
+constexpr int kUsageError = 2;
 
 const char kVersion[] = "zarn-cli 1.0\n";
 
@@ -46,7 +47,8 @@ const char kUsage[] =
     "      Also after a command, before a '--' that ends its options.\n"
     "\n"
     "Exit status: 0 success, 1 a value that is not a number or nothing found,\n"
-    "2 usage errors, unknown or ambiguous units and an unusable search index.\n";
+    "2 usage errors, unknown or ambiguous units, an unusable search index, and\n"
+    "output or input that fails.\n";
 
 // True when `option` is among the options of `args`, before any "--".
 bool HasOption(const std::vector<std::string>& args, std::string_view option) {
@@ -56,17 +58,9 @@ bool HasOption(const std::vector<std::string>& args, std::string_view option) {
 
 int RunCommand(const std::vector<std::string>& args, const std::filesystem::path& programFolder,
                std::istream& in, std::ostream& out, std::ostream& err) {
-    static const std::map<std::string, Command> kCommands = {
-        {"convert", RunConvert},
-        {"categories", RunCategories},
-        {"units", RunUnits},
-        {"export", RunExport},
-        {"find", RunFind},
-        {"build-index", RunBuildIndex},
-    };
     if (args.empty()) {
         err << kUsage;
-        return kFailure;
+        return kUsageError;
     }
     const std::string& command = args[0];
     if (command == "--help" || command == "-h" || command == "help") {
@@ -77,10 +71,19 @@ int RunCommand(const std::vector<std::string>& args, const std::filesystem::path
         out << kVersion;
         return 0;
     }
+
+    static const std::map<std::string, Command> kCommands = {
+        {"convert", RunConvert},
+        {"categories", RunCategories},
+        {"units", RunUnits},
+        {"export", RunExport},
+        {"find", RunFind},
+        {"build-index", RunBuildIndex},
+    };
     const auto found = kCommands.find(command);
     if (found == kCommands.end()) {
         err << "zarn-cli: unknown command '" << TerminalText(command) << "'\n" << kUsage;
-        return kFailure;
+        return kUsageError;
     }
     // A command's own --help and --version, before a "--" that ends its
     // options, answer as the first argument would.
@@ -97,7 +100,7 @@ int RunCommand(const std::vector<std::string>& args, const std::filesystem::path
     NameTable& names = NameTable::Instance();
     if (!programFolder.is_absolute() || !names.Load(programFolder / kNameFileName)) {
         err << ToUtf8(kNameFileMissingMessage) << '\n';
-        return kFailure;
+        return kUsageError;
     }
     const Context context{names, programFolder, in, out, err};
     return found->second(std::vector<std::string>(args.begin() + 1, args.end()), context);
@@ -110,7 +113,7 @@ int Run(const std::vector<std::string>& args, const std::filesystem::path& progr
     int status = RunCommand(args, programFolder, in, out, err);
     if (const std::error_code error = WriteError(out)) {
         err << "zarn-cli: write error: " << error.message() << '\n';
-        status = kFailure;
+        status = kUsageError;
     }
     err.flush();
     return status;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -10,6 +12,7 @@
 #include <vector>
 
 #include "cli/cli.h"
+#include "cli/fd_stream.h"
 #include "search/search_test_support.h"
 
 namespace zarn {
@@ -21,12 +24,21 @@ struct Outcome {
     std::string err;
 };
 
-Outcome RunCli(std::vector<std::string> args, const std::string& input = "",
+// Runs zarn-cli on the streams given; the outcome's `out` stays empty.
+Outcome RunCliOn(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+                 const std::filesystem::path& folder = ZARN_PROGRAM_DIR) {
+    std::ostringstream err;
+    const int status = cli::Run(args, folder, in, out, err);
+    return {status, "", err.str()};
+}
+
+Outcome RunCli(const std::vector<std::string>& args, const std::string& input = "",
                const std::filesystem::path& folder = ZARN_PROGRAM_DIR) {
     std::istringstream in(input);
-    std::ostringstream out, err;
-    const int status = cli::Run(args, folder, in, out, err);
-    return {status, out.str(), err.str()};
+    std::ostringstream out;
+    Outcome outcome = RunCliOn(args, in, out, folder);
+    outcome.out = out.str();
+    return outcome;
 }
 
 TEST(Cli, ConvertPrintsTheResultText) {
@@ -166,6 +178,66 @@ TEST(Cli, WithoutTheProgramFolderStopsWithTheCorruptionMessage) {
         EXPECT_EQ(o.err, "Zarn corrupted. Please reinstall the software.\n");
     }
     EXPECT_EQ(current.Entries(), std::vector<std::string>{"ui.dll"});
+}
+
+TEST(Cli, AnOutputThatCannotBeWrittenIsAFailureWithItsReason) {
+    const std::vector<std::vector<std::string>> commands = {
+        {"export"}, {"convert", "1", "kelvin", "kelvin"}, {"--version"}, {"find", "--help"}};
+    for (const auto& args : commands) {
+        SCOPED_TRACE(args[0]);
+        const int full = ::open("/dev/full", O_WRONLY);
+        ASSERT_NE(full, -1);
+        cli::FdStreamBuf buffer(full);
+        std::ostream out(&buffer);
+        std::istringstream in;
+        const Outcome o = RunCliOn(args, in, out);
+        ::close(full);
+        EXPECT_EQ(o.status, 2);
+        EXPECT_EQ(o.err, "zarn-cli: write error: No space left on device\n");
+    }
+}
+
+TEST(Cli, APipeWhoseReaderHasGoneIsAFailureWhenTheSignalIsIgnored) {
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    ::close(ends[0]);
+    struct sigaction ignore {}, previous{};
+    ignore.sa_handler = SIG_IGN;
+    ::sigaction(SIGPIPE, &ignore, &previous);
+    cli::FdStreamBuf buffer(ends[1]);
+    std::ostream out(&buffer);
+    std::istringstream in;
+    const Outcome o = RunCliOn({"export"}, in, out);
+    ::sigaction(SIGPIPE, &previous, nullptr);
+    ::close(ends[1]);
+    EXPECT_EQ(o.status, 2);
+    EXPECT_EQ(o.err, "zarn-cli: write error: Broken pipe\n");
+}
+
+TEST(Cli, AnInputThatCannotBeReadIsAFailureWithItsReason) {
+    test::TempFolder folder;
+    const int directory = ::open(folder.Path().c_str(), O_RDONLY);
+    ASSERT_NE(directory, -1);
+    cli::FdStreamBuf buffer(directory);
+    std::istream in(&buffer);
+    std::ostringstream out;
+    const Outcome o = RunCliOn({"convert", "-", "kelvin", "kelvin"}, in, out);
+    ::close(directory);
+    EXPECT_EQ(o.status, 2);
+    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(o.err, "zarn-cli: read error: Is a directory\n");
+}
+
+// Lines of up to 1 MiB are judged whole; a longer one is no number, and the
+// lines after it are read as usual.
+TEST(Cli, AnInputLineLongerThanTheBoundIsNoNumber) {
+    constexpr std::size_t kBound = 1024 * 1024;
+    const std::string one = std::string(kBound - 1, '0') + "1";
+    const std::string input = "2\n" + one + "\n" + one + "\r\n" + "0" + one + "\n" + one + "\r\r\n3";
+    const Outcome o = RunCli({"convert", "-", "kelvin", "kelvin"}, input);
+    EXPECT_EQ(o.status, 1);
+    EXPECT_EQ(o.out, "2.0000000\n1.0000000\n1.0000000\n<invalid number>\n<invalid number>\n3.0000000\n");
+    EXPECT_EQ(o.err, "");
 }
 
 }  // namespace
