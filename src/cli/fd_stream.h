@@ -7,9 +7,10 @@
 
 namespace zarn::cli {
 
-// A buffer that reads or writes one file descriptor directly and keeps the
-// reason of its first failure, which the standard streams lose (a failed read
-// looks like the end of the input there, and a failed write keeps no reason).
+// A buffer that reads or writes one file descriptor directly (one direction
+// per buffer) and keeps the reason of its first failure, which the standard
+// streams lose: a failed read looks like the end of the input there, and a
+// failed write keeps no reason.
 class FdStreamBuf : public std::streambuf {
 public:
     explicit FdStreamBuf(int fd);
