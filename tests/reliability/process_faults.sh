@@ -218,6 +218,8 @@ failing_input() {
   mkdir "$work/input-folder"
   run "$work/in-dir" "$reference/zarn-cli" convert - kelvin kelvin <"$work/input-folder"
   expect "input from a folder" "$(outcome "$work/in-dir")" "2||zarn-cli: read error: Is a directory"
+  run "$work/in-closed" "$reference/zarn-cli" convert - kelvin kelvin <&-
+  expect "closed input" "$(outcome "$work/in-closed")" "2||zarn-cli: read error: Bad file descriptor"
 }
 
 # Each input line is answered before the next one is read, as at a terminal.
