@@ -242,12 +242,14 @@ memory_limit_skipped() {
   return 1
 }
 
-# One input line of 200 MB: read in pieces, judged as no number, in little memory.
+# One input line of 200 MB: read in pieces, judged as no number, in little
+# memory (a limit that AddressSanitizer's build cannot run under).
 long_input_line() {
-  memory_limit_skipped "$cli" "a 200 MB input line" && return
+  local limit=200000
+  grep -qa __asan_init "$cli" && limit=unlimited
   head -c 200000000 /dev/zero | tr '\0' 7 |
-    (ulimit -v 200000 && exec "$reference/zarn-cli" convert - kelvin kelvin) >"$work/long.out" 2>"$work/long.err"
-  expect "a 200 MB input line in 200 MB of memory" "$?|$(cat "$work/long.out")|$(cat "$work/long.err")" \
+    (ulimit -v "$limit" && exec "$reference/zarn-cli" convert - kelvin kelvin) >"$work/long.out" 2>"$work/long.err"
+  expect "a 200 MB input line, memory limit $limit KiB" "$?|$(cat "$work/long.out")|$(cat "$work/long.err")" \
     "1|<invalid number>|"
 }
 
