@@ -114,6 +114,57 @@ two_programs_build_at_once() {
   done
 }
 
+# Two programs search while a third removes the index again and again: every
+# search answers from a whole index, however the removals fall.
+searches_while_another_program_removes_the_index() {
+  local dir i round failures=0
+  dir=$(program_folder removed)
+  (while :; do rm -f "$dir/zarn.dat"; done) &
+  local remover=$!
+  for round in $(seq 1 50); do
+    local pids=()
+    for i in 1 2; do
+      run "$work/removed.$i" "$dir/zarn-cli" find celsius &
+      pids+=($!)
+    done
+    wait "${pids[@]}"
+    for i in 1 2; do
+      [[ $(outcome "$work/removed.$i") == "0|$celsius|" ]] || failures=$((failures + 1))
+    done
+  done
+  kill "$remover"
+  wait "$remover" 2>/dev/null
+  expect "searches while the index is removed: searches that failed" "$failures" 0
+  expect "searches while the index is removed: folder" "$(entries "$dir" | sed 's/zarn.dat //')" "ui.dll zarn-cli "
+}
+
+# A user with a restrictive umask builds the index: everyone may still read it.
+index_built_under_a_restrictive_umask() {
+  local dir command
+  for command in "find celsius" build-index; do
+    dir=$(program_folder "umask-${command%% *}")
+    (umask 077; "$dir/zarn-cli" $command >/dev/null)
+    expect "umask 077, $command: mode" "$(stat -c %a "$dir/zarn.dat")" 644
+    run "$work/umask-other" as_other "$dir/zarn-cli" find celsius
+    expect "umask 077, $command: another user searches" "$(outcome "$work/umask-other")" "0|$celsius|"
+  done
+}
+
+# Builds killed at random moments leave no temporary file behind.
+killed_builds_leave_nothing() {
+  local dir round pid
+  dir=$(program_folder killed)
+  for round in $(seq 1 60); do
+    rm -f "$dir/zarn.dat"
+    "$dir/zarn-cli" build-index &
+    pid=$!
+    sleep "0.00$((round % 4))"
+    kill -KILL "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+  done
+  expect "killed builds: folder" "$(entries "$dir" | sed 's/zarn.dat //')" "ui.dll zarn-cli "
+}
+
 # The index is built on storage with less room than it needs.
 storage_full_while_building() {
   local dir=$work/full
@@ -182,6 +233,9 @@ unreadable_name_file() {
 }
 
 two_programs_build_at_once
+searches_while_another_program_removes_the_index
+index_built_under_a_restrictive_umask
+killed_builds_leave_nothing
 storage_full_while_building
 read_only_program_folder
 unreadable_name_file
