@@ -36,23 +36,21 @@ std::filesystem::path TemporaryName(const std::filesystem::path& target) {
     return name;
 }
 
-bool AllDigits(std::string_view text) {
-    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
-}
-
 // The process id in a name that TemporaryName gave for `target`; 0 for any other name.
 pid_t BuilderOf(std::string_view name, std::string_view target) {
-    if (name.size() <= target.size() + 1 + kTemporarySuffix.size() || !name.starts_with(target) ||
-        name[target.size()] != '.' || !name.ends_with(kTemporarySuffix))
+    if (name.size() < target.size() + kTemporarySuffix.size() || !name.starts_with(target) ||
+        !name.ends_with(kTemporarySuffix))
         return 0;
-    const std::string_view middle =
-        name.substr(target.size() + 1, name.size() - target.size() - 1 - kTemporarySuffix.size());
-    const std::size_t dot = middle.find('.');
-    if (dot == std::string_view::npos || !AllDigits(middle.substr(0, dot)) || !AllDigits(middle.substr(dot + 1)))
-        return 0;
+    // What lies between is "." pid "." counter.
+    const char* at = name.data() + target.size();
+    const char* end = name.data() + name.size() - kTemporarySuffix.size();
     pid_t pid = 0;
-    const auto [end, error] = std::from_chars(middle.data(), middle.data() + dot, pid);
-    return error == std::errc() && end == middle.data() + dot ? pid : 0;
+    unsigned counter = 0;
+    if (at == end || *at != '.') return 0;
+    const auto [afterPid, pidError] = std::from_chars(at + 1, end, pid);
+    if (pidError != std::errc() || afterPid == end || *afterPid != '.') return 0;
+    const auto [afterCounter, counterError] = std::from_chars(afterPid + 1, end, counter);
+    return counterError == std::errc() && afterCounter == end ? pid : 0;
 }
 
 bool ProcessHasEnded(pid_t pid) { return ::kill(pid, 0) != 0 && errno == ESRCH; }
@@ -68,9 +66,11 @@ int RenameNoReplace(const std::filesystem::path& from, const std::filesystem::pa
 void RemoveStaleTemporaries(const std::filesystem::path& target) {
     std::error_code error;
     const std::string targetName = target.filename().string();
-    for (const auto& entry : std::filesystem::directory_iterator(target.parent_path(), error)) {
-        const pid_t builder = BuilderOf(entry.path().filename().string(), targetName);
-        if (builder > 0 && ProcessHasEnded(builder)) ::unlink(entry.path().c_str());
+    // Incremented without exceptions: a folder that cannot be listed is left alone.
+    std::filesystem::directory_iterator entry(target.parent_path(), error);
+    for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
+        const pid_t builder = BuilderOf(entry->path().filename().string(), targetName);
+        if (builder > 0 && ProcessHasEnded(builder)) ::unlink(entry->path().c_str());
     }
 }
 

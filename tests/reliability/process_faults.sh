@@ -218,6 +218,14 @@ read_only_program_folder() {
   expect "read-only folder with index: find" "$(outcome "$work/ro-installed")" "0|$celsius|"
   expect "read-only folder with index: index unchanged" "$(stat -c '%i %s %Y' "$dir/zarn.dat")" "$before"
   expect "read-only folder with index: folder" "$(entries "$dir")" "ui.dll zarn-cli zarn.dat "
+
+  # An index older than the name file cannot be built again here: it is read.
+  touch -d '1 hour ago' "$dir/zarn.dat"
+  before=$(stat -c '%i %s %Y' "$dir/zarn.dat")
+  run "$work/ro-older" as_other "$dir/zarn-cli" find celsius
+  expect "read-only folder with an older index: find" "$(outcome "$work/ro-older")" "0|$celsius|"
+  expect "read-only folder with an older index: index unchanged" "$(stat -c '%i %s %Y' "$dir/zarn.dat")" "$before"
+  expect "read-only folder with an older index: folder" "$(entries "$dir")" "ui.dll zarn-cli zarn.dat "
 }
 
 # The name file belongs to root and only root may read it.
