@@ -21,8 +21,10 @@ names=$2
 work=$(mktemp -d /tmp/zarn-process-faults-XXXXXX) || exit 1
 chmod 755 "$work"
 mounted=()
+background=()  # loops that run beside a case, ended however the script ends
 cleanup() {
   local m
+  [[ ${#background[@]} -eq 0 ]] || kill "${background[@]}" 2>/dev/null
   for m in "${mounted[@]}"; do umount "$m" 2>/dev/null || umount -l "$m"; done
   chmod -R u+rwX "$work" 2>/dev/null
   rm -rf "$work"
@@ -121,6 +123,7 @@ searches_while_another_program_removes_the_index() {
   dir=$(program_folder removed)
   (while :; do rm -f "$dir/zarn.dat"; done) &
   local remover=$!
+  background+=("$remover")
   for round in $(seq 1 50); do
     local pids=()
     for i in 1 2; do
