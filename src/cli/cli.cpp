@@ -8,6 +8,7 @@
 #include "catalogue/name_table.h"
 #include "cli/commands.h"
 #include "cli/utf8.h"
+#include "zarn_version.h"
 
 namespace zarn::cli {
 
@@ -56,7 +57,7 @@ int Run(const std::vector<std::string>& args, const std::filesystem::path& progr
         return 0;
     }
     if (command == "--version") {
-        out << "zarn-cli 1.0\n";
+        out << "zarn-cli " << kVersion << '\n';
         return 0;
     }
 

@@ -104,7 +104,7 @@ TEST(Cli, FailsWithTheCorruptionMessageWithoutTheNameFile) {
 
 TEST(Cli, HelpAndVersionNeedNoNameFile) {
     const auto folder = std::filesystem::temp_directory_path() / "zarn-no-such-folder";
-    EXPECT_EQ(RunCli({"--version"}, "", folder).out, "zarn-cli 1.0\n");
+    EXPECT_EQ(RunCli({"--version"}, "", folder).out, "zarn-cli " ZARN_PROJECT_VERSION "\n");
     const Outcome help = RunCli({"--help"}, "", folder);
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("convert"), std::string::npos);

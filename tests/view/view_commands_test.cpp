@@ -91,7 +91,7 @@ TEST_F(ViewCommandsTest, AboutShowsTheProgramsNameAndVersion) {
     view->OnAppAbout();
     platform::SetModalRunner({});
     EXPECT_EQ(caption, "About Zarn");
-    EXPECT_EQ(text, "Zarn\nVersion 1.0");
+    EXPECT_EQ(text, "Zarn\nVersion " ZARN_PROJECT_VERSION);
     EXPECT_TRUE(hasIcon);
 }
 
