@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCoreApplication>
 
+#include "app/about_dlg.h"
 #include "app/main_frame.h"
 #include "app/zarn_doc.h"
 #include "platform/message_box.h"
@@ -30,6 +31,7 @@ bool CZarnApp::InitInstance() {
     connect(m_pMainWnd->Action(ID_HELP_CONTENTS), &QAction::triggered, this, &CZarnApp::OnHelpContents);
     connect(m_pMainWnd->Action(ID_FILE_NEW), &QAction::triggered, this, &CZarnApp::OnFileNew);
     connect(m_pMainWnd->Action(ID_FILE_OPEN), &QAction::triggered, this, &CZarnApp::OnFileOpen);
+    connect(m_pMainWnd->Action(ID_APP_ABOUT), &QAction::triggered, this, &CZarnApp::OnAppAbout);
 
     m_pMainWnd->GetActiveView()->OnInitialUpdate();
     m_pMainWnd->show();
@@ -43,6 +45,11 @@ void CZarnApp::OnHelpContents() {
         platform::ShowStopMessage(m_pMainWnd.get(), kHelpMissingText.toString().arg(page.toLocalFile()),
                                   kProgramTitle.toString());
     }
+}
+
+void CZarnApp::OnAppAbout() {
+    CAboutDlg about(m_pMainWnd.get());
+    platform::RunModal(about);
 }
 
 void CZarnApp::OnFileNew() {

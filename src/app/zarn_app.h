@@ -16,7 +16,7 @@ class CMainFrame;
 class CZarnDoc;
 
 // The application: starts the one document with its frame and view, and
-// carries out Help, New and Open.
+// carries out Help, About, New and Open.
 class CZarnApp : public QObject {
     Q_OBJECT
 public:
@@ -36,6 +36,7 @@ public:
     // Shows the help page in the program's help window, or a message when the
     // page is missing.
     void OnHelpContents();
+    void OnAppAbout();
     // New, and Open once the user has picked a file (whose content is not
     // used), return the view to the remembered or the first conversion.
     void OnFileNew();

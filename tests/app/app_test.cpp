@@ -3,7 +3,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QFile>
+#include <QLabel>
 #include <QMenu>
 #include <QTextBrowser>
 #include <QTemporaryDir>
@@ -180,6 +182,24 @@ TEST(HelpMissing, AMissingHelpPageIsReportedInsteadOfAnEmptyWindow) {
     EXPECT_EQ(shown[0].caption, "Zarn");
     const auto* viewer = app.GetMainWnd()->findChild<platform::HelpViewer*>();
     EXPECT_TRUE(viewer == nullptr || !viewer->isVisible());
+}
+
+TEST_F(AppTest, AboutShowsTheProgramsNameAndVersion) {
+    QString caption;
+    QString text;
+    bool hasIcon = false;
+    platform::SetModalRunner([&](QDialog& dialog) {
+        caption = dialog.windowTitle();
+        text = dialog.findChild<QLabel*>(QStringLiteral("aboutText"))->text();
+        hasIcon = !dialog.findChild<QLabel*>(QStringLiteral("aboutIcon"))->pixmap().isNull();
+        QTest::mouseClick(dialog.findChild<QWidget*>(QStringLiteral("IDOK")), Qt::LeftButton);
+        return dialog.result();
+    });
+    Action(ID_APP_ABOUT).trigger();
+    platform::SetModalRunner({});
+    EXPECT_EQ(caption, "About Zarn");
+    EXPECT_EQ(text, "Zarn\nVersion " ZARN_PROJECT_VERSION);
+    EXPECT_TRUE(hasIcon);
 }
 
 TEST(HelpPage, ShipsBesideTheProgramWithTheContentsAnchor) {
