@@ -7,6 +7,7 @@
 #include "platform/dialog_units.h"
 #include "resources/about_template.h"
 #include "resources/main_frame_resources.h"
+#include "zarn_version.h"
 
 namespace zarn {
 
@@ -28,7 +29,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     const int side = std::min(iconArea.width(), iconArea.height());
     icon->setPixmap(LoadIcon(resources::kProgramIcon).pixmap(side, side));
 
-    auto* text = new QLabel(kAboutBox.aboutText.toString(), this);
+    auto* text = new QLabel(kAboutBox.aboutText.toString().arg(QLatin1String(kVersion)), this);
     text->setObjectName(QStringLiteral("aboutText"));
     text->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     text->setGeometry(units.ToPixels(kAboutBox.text));

@@ -11,12 +11,13 @@
 #include "cli/fd_stream.h"
 #include "cli/terminal_text.h"
 #include "cli/utf8.h"
+#include "zarn_version.h"
 
 namespace zarn::cli {
 
 namespace {
 
-const char kVersion[] = "zarn-cli 1.0\n";
+void PrintVersion(std::ostream& out) { out << "zarn-cli " << kVersion << '\n'; }
 
 const char kUsage[] =
     "Usage: zarn-cli COMMAND [ARGS]\n"
@@ -72,7 +73,7 @@ int RunCommand(const std::vector<std::string>& args, const std::filesystem::path
         return 0;
     }
     if (command == "--version") {
-        out << kVersion;
+        PrintVersion(out);
         return 0;
     }
 
@@ -96,7 +97,7 @@ int RunCommand(const std::vector<std::string>& args, const std::filesystem::path
         return 0;
     }
     if (HasOption(args, "--version")) {
-        out << kVersion;
+        PrintVersion(out);
         return 0;
     }
 

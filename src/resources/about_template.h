@@ -19,7 +19,7 @@ struct AboutTemplate {
     platform::DialogRect icon;
     platform::DialogRect text;
     platform::DialogRect okButton;
-    QStringView aboutText;
+    QStringView aboutText;  // %1: the program's version
     QStringView okText;
     QStringView iconName;  // what a screen reader announces for the icon
 };
@@ -27,7 +27,7 @@ struct AboutTemplate {
 inline constexpr AboutTemplate kAboutBox = {
     u"About Zarn", u"System", 8, 135, 62,
     {5, 5, 20, 20}, {30, 5, 100, 34}, {50, 44, 35, 13},
-    u"Zarn\nVersion 1.0", u"OK", u"Zarn",
+    u"Zarn\nVersion %1", u"OK", u"Zarn",
 };
 
 }  // namespace zarn::resources

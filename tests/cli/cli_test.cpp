@@ -100,7 +100,7 @@ TEST(Cli, FailsWithTheCorruptionMessageWithoutTheNameFile) {
 
 TEST(Cli, HelpAndVersionNeedNoNameFile) {
     const auto folder = std::filesystem::temp_directory_path() / "zarn-no-such-folder";
-    EXPECT_EQ(RunCli({"--version"}, "", folder).out, "zarn-cli 1.0\n");
+    EXPECT_EQ(RunCli({"--version"}, "", folder).out, "zarn-cli " ZARN_PROJECT_VERSION "\n");
     const Outcome help = RunCli({"--help"}, "", folder);
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("convert"), std::string::npos);
@@ -111,7 +111,7 @@ TEST(Cli, HelpAndVersionAreOptionsOfEveryCommandUntilTheOptionsEnd) {
     const Outcome help = RunCli({"convert", "1", "--help"}, "", folder);
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.out, RunCli({"--help"}).out);
-    EXPECT_EQ(RunCli({"units", "--version"}, "", folder).out, "zarn-cli 1.0\n");
+    EXPECT_EQ(RunCli({"units", "--version"}, "", folder).out, "zarn-cli " ZARN_PROJECT_VERSION "\n");
     EXPECT_EQ(RunCli({"convert", "--", "--help", "kelvin", "kelvin"}).out, "<invalid number>\n");
 }
 
