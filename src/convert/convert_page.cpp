@@ -231,9 +231,9 @@ void CConvertPage::SelectToUnit(const QString& name) {
     UpdateResult();
 }
 
-QString CConvertPage::GetFromUnitText() const { return m_listFrom->Text(m_listFrom->GetCurSel()); }
+QString CConvertPage::GetFromUnitText() const { return m_listFrom->GetText(m_listFrom->GetCurSel()); }
 
-QString CConvertPage::GetToUnitText() const { return m_listTo->Text(m_listTo->GetCurSel()); }
+QString CConvertPage::GetToUnitText() const { return m_listTo->GetText(m_listTo->GetCurSel()); }
 
 void CConvertPage::FocusInput() { m_editConvert->setFocus(Qt::OtherFocusReason); }
 

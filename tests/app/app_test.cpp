@@ -53,10 +53,10 @@ protected:
     QMenu& ToolsMenu() const { return *Frame().findChild<QMenu*>(QStringLiteral("toolsMenu")); }
     QString Category() const {
         const auto& combo = *Frame().findChild<platform::ComboBox*>(QStringLiteral("IDC_CATEGORY"));
-        return combo.GetLBText(combo.GetCurSel());
+        return combo.GetText(combo.GetCurSel());
     }
     QString FirstTab() const {
-        return Frame().findChild<platform::TabControl*>(QStringLiteral("IDC_SUBTYPE_TAB"))->GetItemText(0);
+        return Frame().findChild<platform::TabControl*>(QStringLiteral("IDC_SUBTYPE_TAB"))->GetText(0);
     }
     CContextEdit& Field(const char* name) const {
         return *View().GetCurrentPage()->findChild<CContextEdit*>(QString::fromLatin1(name));

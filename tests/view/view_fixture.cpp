@@ -81,13 +81,13 @@ QTabBar& ViewFixture::TabBar() const { return *Tabs().findChild<QTabBar*>(); }
 
 QStringList ViewFixture::TabCaptions() const {
     QStringList captions;
-    for (int i = 0; i < Tabs().GetItemCount(); ++i) captions << Tabs().GetItemText(i);
+    for (int i = 0; i < Tabs().GetCount(); ++i) captions << Tabs().GetText(i);
     return captions;
 }
 
 QString ViewFixture::ComboText() const {
     const int selected = Combo().GetCurSel();
-    return selected < 0 ? QString() : Combo().GetLBText(selected);
+    return selected < 0 ? QString() : Combo().GetText(selected);
 }
 
 CConvertPage& ViewFixture::Page() const {
@@ -114,12 +114,12 @@ platform::ListBox& ViewFixture::ToList(const CConvertPage& page) {
 
 QString ViewFixture::Selected(const platform::ListBox& list) {
     const int selected = list.GetCurSel();
-    return selected < 0 ? QString() : list.Text(selected);
+    return selected < 0 ? QString() : list.GetText(selected);
 }
 
 Conversion ViewFixture::OnScreen() const {
     const CConvertPage& page = Page();
-    return {ComboText(), Tabs().GetItemText(Tabs().GetCurSel()), Selected(FromList(page)),
+    return {ComboText(), Tabs().GetText(Tabs().GetCurSel()), Selected(FromList(page)),
             Selected(ToList(page))};
 }
 
