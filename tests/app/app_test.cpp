@@ -25,9 +25,8 @@
 #include "platform/modal_dialog.h"
 #include "platform/tab_control.h"
 #include "resources/main_frame_resources.h"
+#include "support/qt_print.h"
 #include "view/zarn_view.h"
-
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace zarn {
 namespace {

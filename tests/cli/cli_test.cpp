@@ -6,24 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "cli/cli.h"
+#include "support/cli_run.h"
 
 namespace zarn {
 namespace {
 
-struct Outcome {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-Outcome RunCli(std::vector<std::string> args, const std::string& input = "",
-               const std::filesystem::path& folder = ZARN_PROGRAM_DIR) {
-    std::istringstream in(input);
-    std::ostringstream out, err;
-    const int status = cli::Run(args, folder, in, out, err);
-    return {status, out.str(), err.str()};
-}
+using test::Outcome;
+using test::RunCli;
 
 TEST(Cli, ConvertPrintsTheResultText) {
     const Outcome o = RunCli({"convert", "100", "degree celsius", "DEGREE FAHRENHEIT"});
@@ -81,10 +70,11 @@ TEST(Cli, CategoriesListsTheSortedNamesWithTheirTabs) {
 }
 
 TEST(Cli, UnitsListsAPageByNameOrBySize) {
-    EXPECT_EQ(RunCli({"units", "temperature"}).out,
-              "degree Celsius\ndegree Fahrenheit\ndegree Rankine\ndegree Reaumur\nkelvin\n");
-    EXPECT_EQ(RunCli({"units", "Temperature", "--by-size"}).out,
-              "degree Celsius\ndegree Fahrenheit\ndegree Rankine\ndegree Reaumur\nkelvin\n");
+    // On this page the two orders differ.
+    EXPECT_EQ(RunCli({"units", "astronomical"}).out,
+              "astronomical unit\nkilometer\nlight year\nmeter\nmile\npicoparsec\n");
+    EXPECT_EQ(RunCli({"units", "Astronomical", "--by-size"}).out,
+              "meter\nkilometer\nmile\npicoparsec\nastronomical unit\nlight year\n");
     EXPECT_EQ(RunCli({"units", "Nowhere"}).status, 2);
 }
 

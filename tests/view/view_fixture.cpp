@@ -8,6 +8,7 @@
 #include "catalogue/category_map.h"
 #include "catalogue/name_table.h"
 #include "convert/test_page_kind.h"
+#include "support/list_click.h"
 
 namespace zarn::testing_support {
 
@@ -57,12 +58,7 @@ void ViewFixture::ClickTab(int index) {
     QTest::mouseClick(&TabBar(), Qt::LeftButton, {}, TabBar().tabRect(index).center());
 }
 
-void ViewFixture::Click(platform::ListBox& list, const QString& text) {
-    const QList<QListWidgetItem*> found = list.findItems(text, Qt::MatchExactly);
-    ASSERT_EQ(found.size(), 1) << text.toStdString();
-    list.scrollToItem(found.first());
-    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(found.first()).center());
-}
+void ViewFixture::Click(platform::ListBox& list, const QString& text) { test::ClickEntry(list, text); }
 
 void ViewFixture::Type(const QString& keys) {
     Page().FocusInput();
