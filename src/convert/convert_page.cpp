@@ -75,8 +75,6 @@ bool CConvertPage::OnInitDialog() {
     m_listTo->SetCurSel(0);
 
     LayOutTopRows();
-    // The platform's empty dialog menu bar has no counterpart here, so there is
-    // nothing to remove.
     return true;
 }
 
