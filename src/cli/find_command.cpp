@@ -1,27 +1,28 @@
-#include <algorithm>
 #include <ostream>
 
 #include "cli/commands.h"
+#include "cli/terminal_text.h"
 #include "cli/utf8.h"
 #include "search/search_index.h"
+#include "search/white_space.h"
 #include "search/word_search.h"
 
 namespace zarn::cli {
 
-namespace {
-
-bool IsBlank(std::u16string_view text) {
-    return std::all_of(text.begin(), text.end(), [](char16_t c) {
-        return c == u' ' || (c >= u'\t' && c <= u'\r');
-    });
-}
-
-}  // namespace
-
 int RunFind(const std::vector<std::string>& args, const Context& context) {
-    // The arguments form one search text, as if typed with spaces between them.
+    // The words form one search text, as if typed with spaces between them.
     std::u16string text;
-    for (const std::string& arg : args) text += (text.empty() ? u"" : u" ") + FromUtf8(arg);
+    bool optionsEnded = false;
+    for (const std::string& arg : args) {
+        if (!optionsEnded && arg == "--") {
+            optionsEnded = true;
+        } else if (!optionsEnded && arg.starts_with("--")) {
+            context.err << "zarn-cli: unknown option '" << TerminalText(arg) << "'\n";
+            return kUsageError;
+        } else {
+            text += (text.empty() ? u"" : u" ") + FromUtf8(arg);
+        }
+    }
     // As in the window, a text of only white space is no search.
     if (IsBlank(text)) {
         context.err << "Usage: zarn-cli find WORD...\n";

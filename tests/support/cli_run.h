@@ -16,13 +16,22 @@ struct Outcome {
     std::string err;
 };
 
+// Runs zarn-cli in-process on the streams given; the outcome's `out` stays empty.
+inline Outcome RunCliOn(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+                        const std::filesystem::path& folder = ZARN_PROGRAM_DIR) {
+    std::ostringstream err;
+    const int status = cli::Run(args, folder, in, out, err);
+    return {status, "", err.str()};
+}
+
 // Runs zarn-cli in-process with `input` as its standard input.
 inline Outcome RunCli(const std::vector<std::string>& args, const std::string& input = "",
                       const std::filesystem::path& folder = ZARN_PROGRAM_DIR) {
     std::istringstream in(input);
-    std::ostringstream out, err;
-    const int status = cli::Run(args, folder, in, out, err);
-    return {status, out.str(), err.str()};
+    std::ostringstream out;
+    Outcome outcome = RunCliOn(args, in, out, folder);
+    outcome.out = out.str();
+    return outcome;
 }
 
 }  // namespace zarn::test
