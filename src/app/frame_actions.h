@@ -32,7 +32,7 @@ public:
     QAction* appAbout;
 
 private:
-    QAction* Make(QWidget* frame, int id, const char* objectName, QStringView text);
+    QAction* Make(QWidget* frame, int id, QStringView text);
 
     std::map<int, QAction*> m_byId;
 };

@@ -8,18 +8,18 @@ namespace {
 constexpr double kFiveNinths = 5.0 / 9.0;
 
 double ToKelvin(double v, double code) {
-    if (code == 0) return v + 273.15;
-    if (code == 1) return (v - 32) * kFiveNinths + 273.15;
-    if (code == 2) return v * kFiveNinths;
-    if (code == 3) return v * 1.25 + 273.15;
+    if (code == kCelsiusScale) return v + 273.15;
+    if (code == kFahrenheitScale) return (v - 32) * kFiveNinths + 273.15;
+    if (code == kRankineScale) return v * kFiveNinths;
+    if (code == kReaumurScale) return v * 1.25 + 273.15;
     return v;
 }
 
 double FromKelvin(double k, double code) {
-    if (code == 0) return k - 273.15;
-    if (code == 1) return (k - 273.15) * 1.8 + 32;
-    if (code == 2) return k * 1.8;
-    if (code == 3) return (k - 273.15) * 0.8;
+    if (code == kCelsiusScale) return k - 273.15;
+    if (code == kFahrenheitScale) return (k - 273.15) * 1.8 + 32;
+    if (code == kRankineScale) return k * 1.8;
+    if (code == kReaumurScale) return (k - 273.15) * 0.8;
     return k;
 }
 

@@ -75,8 +75,6 @@ bool CConvertPage::OnInitDialog() {
     m_listTo->SetCurSel(0);
 
     LayOutTopRows();
-    // The platform's empty dialog menu bar has no counterpart here, so there is
-    // nothing to remove.
     return true;
 }
 
@@ -231,9 +229,9 @@ void CConvertPage::SelectToUnit(const QString& name) {
     UpdateResult();
 }
 
-QString CConvertPage::GetFromUnitText() const { return m_listFrom->Text(m_listFrom->GetCurSel()); }
+QString CConvertPage::GetFromUnitText() const { return m_listFrom->GetText(m_listFrom->GetCurSel()); }
 
-QString CConvertPage::GetToUnitText() const { return m_listTo->Text(m_listTo->GetCurSel()); }
+QString CConvertPage::GetToUnitText() const { return m_listTo->GetText(m_listTo->GetCurSel()); }
 
 void CConvertPage::FocusInput() { m_editConvert->setFocus(Qt::OtherFocusReason); }
 

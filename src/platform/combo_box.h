@@ -20,7 +20,7 @@ public:
     int AddString(const QString& text);
 
     int GetCount() const { return count(); }
-    QString GetLBText(int index) const { return itemText(index); }
+    QString GetText(int index) const { return itemText(index); }
 
     // The selected item, or -1 when none is.
     int GetCurSel() const { return currentIndex(); }

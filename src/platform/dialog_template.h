@@ -21,18 +21,12 @@ namespace style {
 inline constexpr unsigned kTabStop = 1u << 0;
 inline constexpr unsigned kBorder = 1u << 1;
 inline constexpr unsigned kVerticalScroll = 1u << 2;
-// List boxes
-inline constexpr unsigned kNotify = 1u << 3;
-inline constexpr unsigned kNoIntegralHeight = 1u << 4;
-inline constexpr unsigned kWantKeyboardInput = 1u << 5;
 // Edit fields
-inline constexpr unsigned kMultiLine = 1u << 6;
-inline constexpr unsigned kWantReturn = 1u << 7;
-inline constexpr unsigned kAutoHorizontalScroll = 1u << 8;
-inline constexpr unsigned kReadOnly = 1u << 9;
-// Static texts
-inline constexpr unsigned kLeft = 1u << 10;
-inline constexpr unsigned kCenter = 1u << 11;
+inline constexpr unsigned kWantReturn = 1u << 3;
+inline constexpr unsigned kAutoHorizontalScroll = 1u << 4;
+inline constexpr unsigned kReadOnly = 1u << 5;
+// Static texts: left-aligned unless centred
+inline constexpr unsigned kCenter = 1u << 6;
 }  // namespace style
 
 inline constexpr int kNoControlId = -1;
@@ -51,7 +45,6 @@ struct ControlTemplate {
 };
 
 struct DialogTemplate {
-    int id = 0;
     std::u16string_view fontName;
     int fontPointSize = 0;
     int width = 0;

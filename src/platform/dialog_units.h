@@ -8,9 +8,10 @@ class QFont;
 
 namespace zarn::platform {
 
-// Converts dialog units to pixels from a dialog font, the way the handheld
-// platform did: the average width of the 52 Latin letters and the font height
-// are the base units; x = units * width / 4 and y = units * height / 8, rounded.
+// Converts dialog units to pixels from a dialog font, so that a form keeps its
+// proportions in any font: the average width of the 52 Latin letters and the
+// font height are the base units; x = units * width / 4 and y = units * height
+// / 8, rounded.
 class DialogUnits {
 public:
     explicit DialogUnits(const QFont& font);

@@ -36,7 +36,7 @@ void ListBox::Fill(const QStringList& texts) {
     setUpdatesEnabled(updates);
 }
 
-QString ListBox::Text(int index) const {
+QString ListBox::GetText(int index) const {
     const QListWidgetItem* entry = item(index);
     return entry ? entry->text() : QString();
 }

@@ -20,8 +20,8 @@ public:
     // between; afterwards no entry is selected.
     void Fill(const QStringList& texts);
 
-    int Count() const { return count(); }
-    QString Text(int index) const;
+    int GetCount() const { return count(); }
+    QString GetText(int index) const;
 
     // The selected entry, or -1 when none is.
     int GetCurSel() const;

@@ -60,21 +60,21 @@ int ListView::InsertItem(const QString& text) {
     return low;
 }
 
-void ListView::SetItemText(int row, int column, const QString& text) {
+void ListView::SetText(int row, int column, const QString& text) {
     if (QTreeWidgetItem* item = topLevelItem(row)) item->setText(column, text);
 }
 
-QString ListView::GetItemText(int row, int column) const {
+QString ListView::GetText(int row, int column) const {
     const QTreeWidgetItem* item = topLevelItem(row);
     return item ? item->text(column) : QString();
 }
 
-int ListView::GetSelectedRow() const {
+int ListView::GetCurSel() const {
     const QList<QTreeWidgetItem*> selected = selectedItems();
     return selected.isEmpty() ? -1 : indexOfTopLevelItem(selected.first());
 }
 
-void ListView::SelectRow(int row) {
+void ListView::SetCurSel(int row) {
     const QSignalBlocker blocker(this);
     QTreeWidgetItem* item = topLevelItem(row);
     if (!item) {

@@ -25,15 +25,15 @@ public:
     // Inserts a row at its place by `text`, which goes to the first column;
     // returns the row's index.
     int InsertItem(const QString& text);
-    void SetItemText(int row, int column, const QString& text);
-    QString GetItemText(int row, int column) const;
-    int GetItemCount() const { return topLevelItemCount(); }
+    void SetText(int row, int column, const QString& text);
+    QString GetText(int row, int column) const;
+    int GetCount() const { return topLevelItemCount(); }
 
     // The first selected row, or -1 when no row is selected.
-    int GetSelectedRow() const;
+    int GetCurSel() const;
     // Selects `row` and gives it the focus mark (where the arrow keys start);
     // -1 leaves no row selected.
-    void SelectRow(int row);
+    void SetCurSel(int row);
 
 signals:
     void selectionChangedByUser();

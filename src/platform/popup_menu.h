@@ -18,7 +18,6 @@ struct MenuItemTemplate {
 };
 
 struct MenuTemplate {
-    int id = 0;
     std::u16string_view title;
     std::span<const MenuItemTemplate> items;
 };

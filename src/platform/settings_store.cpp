@@ -13,8 +13,8 @@ namespace zarn::platform {
 
 namespace {
 
-// The settings file writes key paths with '/' between the parts; the stored
-// key paths use '\' as the registry did.
+// Callers name a key path with '\' between its parts ("SOFTWARE\QX_ZARN", the
+// name the settings file documents); the settings file writes '/' there.
 QString SettingsKey(const QString& keyPath, const QString& name) {
     QString path = keyPath;
     path.replace(QLatin1Char('\\'), QLatin1Char('/'));

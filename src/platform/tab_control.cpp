@@ -55,9 +55,9 @@ void TabControl::DeleteAllItems() {
     update();
 }
 
-int TabControl::GetItemCount() const { return m_tabBar->count(); }
+int TabControl::GetCount() const { return m_tabBar->count(); }
 
-QString TabControl::GetItemText(int index) const { return m_tabBar->tabText(index); }
+QString TabControl::GetText(int index) const { return m_tabBar->tabText(index); }
 
 int TabControl::GetCurSel() const { return m_tabBar->currentIndex(); }
 

@@ -21,8 +21,8 @@ public:
     // Inserts a tab with a caption (and no image) at `index`.
     void InsertItem(int index, const QString& caption);
     void DeleteAllItems();
-    int GetItemCount() const;
-    QString GetItemText(int index) const;
+    int GetCount() const;
+    QString GetText(int index) const;
 
     // The selected tab, or -1 when there is none.
     int GetCurSel() const;

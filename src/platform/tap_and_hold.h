@@ -29,7 +29,7 @@ public:
     static std::chrono::milliseconds HoldInterval();
 
 signals:
-    // The point where the stylus went down, in the surface's coordinates.
+    // The point where the press began, in the surface's coordinates.
     void recognised(QPoint point);
 
 protected:

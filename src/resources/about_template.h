@@ -6,8 +6,6 @@
 
 namespace zarn::resources {
 
-inline constexpr int IDD_ABOUTBOX = 100;
-
 // The About box, in dialog units of its font. A desktop title bar has no room
 // for an OK button, so the button sits under the text.
 struct AboutTemplate {

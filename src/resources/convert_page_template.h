@@ -4,7 +4,6 @@
 
 namespace zarn::resources {
 
-inline constexpr int IDD_CONVERT_PAGE = 131;
 
 inline constexpr int IDC_CONVERT_LABEL = 1005;
 inline constexpr int IDC_FROM_LIST = 1010;

@@ -15,7 +15,7 @@ constexpr platform::MenuItemTemplate kItems[] = {
     {u"Select All", ID_POPUP_SELECT_ALL},
 };
 
-constexpr platform::MenuTemplate kEditPopup = {IDR_EDIT_POPUP, u"Edit", kItems};
+constexpr platform::MenuTemplate kEditPopup = {u"Edit", kItems};
 
 }  // namespace
 

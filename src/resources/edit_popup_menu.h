@@ -4,8 +4,6 @@
 
 namespace zarn::resources {
 
-inline constexpr int IDR_EDIT_POPUP = 134;
-
 inline constexpr int ID_POPUP_UNDO = 32778;
 inline constexpr int ID_POPUP_CUT = 32779;
 inline constexpr int ID_POPUP_COPY = 32780;

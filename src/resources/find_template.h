@@ -7,7 +7,6 @@
 
 namespace zarn::resources {
 
-inline constexpr int IDD_FIND = 139;
 inline constexpr int IDC_RESULT_LIST = 1010;
 inline constexpr int IDC_FIND_EDIT = 1012;
 inline constexpr int IDC_GOTO = 1017;

@@ -6,7 +6,6 @@
 
 namespace zarn::resources {
 
-inline constexpr int IDD_MAIN_FORM = 101;
 inline constexpr int IDC_CATEGORY = 1004;
 inline constexpr int IDC_CATEGORY_LABEL = 1005;
 inline constexpr int IDC_SUBTYPE_TAB = 1009;

@@ -5,15 +5,8 @@
 
 namespace zarn::resources {
 
-// The main frame: document template, program icon and accelerators.
-inline constexpr int IDR_MAINFRAME = 128;
-// The command bar: the menu bar with its Tools button, and the toolbar.
-inline constexpr int IDR_MENUBAR = 133;
-inline constexpr int IDR_TOOLBAR = 137;
-
 // Commands of the Tools menu and the toolbar.
 inline constexpr int ID_TOOLS_MENU = 32771;
-inline constexpr int IDS_TOOLS = 32773;
 inline constexpr int ID_ADVANCE = 32774;
 inline constexpr int ID_REMEMBER_LAST_CONVERSION = 32785;
 inline constexpr int ID_COPY_RESULT = 32787;

@@ -150,8 +150,8 @@ void CFindDlg::OnFind() {
         FocusFindEdit();
         return;
     }
-    if (m_list->GetItemCount() > 0) {
-        m_list->SelectRow(0);
+    if (m_list->GetCount() > 0) {
+        m_list->SetCurSel(0);
         m_list->setFocus();
         m_btnGoto->setEnabled(true);
     } else {
@@ -171,8 +171,8 @@ void CFindDlg::ListMatches() {
     m_list->setUpdatesEnabled(false);
     for (const FoundUnit& found : SearchUnits(m_index, platform::ToU16String(m_strFind))) {
         const int row = m_list->InsertItem(platform::ToQString(found.category));
-        m_list->SetItemText(row, 1, platform::ToQString(found.subtype));
-        m_list->SetItemText(row, 2, platform::ToQString(found.unit));
+        m_list->SetText(row, 1, platform::ToQString(found.subtype));
+        m_list->SetText(row, 2, platform::ToQString(found.unit));
     }
     m_list->setUpdatesEnabled(updates);
 }
@@ -184,15 +184,15 @@ void CFindDlg::FocusFindEdit() {
 }
 
 void CFindDlg::OnGoto() {
-    const int row = m_list->GetSelectedRow();
+    const int row = m_list->GetCurSel();
     if (row < 0) return;
-    m_strGotoCategory = m_list->GetItemText(row, 0);
-    m_strGotoSubType = m_list->GetItemText(row, 1);
-    m_strGotoUnit = m_list->GetItemText(row, 2);
+    m_strGotoCategory = m_list->GetText(row, 0);
+    m_strGotoSubType = m_list->GetText(row, 1);
+    m_strGotoUnit = m_list->GetText(row, 2);
     done(IDGOTO);
 }
 
-void CFindDlg::OnListSelectionChanged() { m_btnGoto->setEnabled(m_list->GetSelectedRow() >= 0); }
+void CFindDlg::OnListSelectionChanged() { m_btnGoto->setEnabled(m_list->GetCurSel() >= 0); }
 
 void CFindDlg::paintEvent(QPaintEvent*) {
     // A rule under the row of the Find controls, across the dialog.

@@ -102,7 +102,7 @@ void CZarnView::OnInitialUpdate() {
 
 void CZarnView::OnSelchangeCategory() {
     const int selected = m_categoryCombo->GetCurSel();
-    const QString category = selected >= 0 ? m_categoryCombo->GetLBText(selected) : QString();
+    const QString category = selected >= 0 ? m_categoryCombo->GetText(selected) : QString();
     // Redraw the area under the closed list before the pages are built.
     repaint();
     GoToConversion(category, QString(), QString(), QString());
@@ -187,7 +187,7 @@ void CZarnView::PlacePages() {
 int CZarnView::FindSubtypeTab(const QString& subtype) const {
     if (subtype.isEmpty()) return 0;
     for (int i = 0; i < kMaxPages && m_pages[static_cast<std::size_t>(i)]; ++i) {
-        if (EqualIgnoringCase(platform::ToU16View(m_subtypeTab->GetItemText(i)), platform::ToU16View(subtype))) return i;
+        if (EqualIgnoringCase(platform::ToU16View(m_subtypeTab->GetText(i)), platform::ToU16View(subtype))) return i;
     }
     return 0;
 }

@@ -12,7 +12,7 @@ void CZarnView::SaveLastConversion() {
     const int selected = m_subtypeTab->GetCurSel();
     const CConvertPage* page = GetCurrentPage();
     if (!page) return;
-    m_remembered.Save({m_strCategory, m_subtypeTab->GetItemText(selected), page->GetFromUnitText(),
+    m_remembered.Save({m_strCategory, m_subtypeTab->GetText(selected), page->GetFromUnitText(),
                        page->GetToUnitText()});
 }
 

@@ -95,7 +95,7 @@ TEST(FindDialogAccessibility, EveryControlHasANameWithRowsListed) {
     QTest::keyClicks(&edit, QStringLiteral("foot"));
     QTest::keyClick(&edit, Qt::Key_Return);
     auto& list = *dialog.findChild<platform::ListView*>(QStringLiteral("IDC_RESULT_LIST"));
-    ASSERT_EQ(list.GetItemCount(), 2);
+    ASSERT_EQ(list.GetCount(), 2);
 
     EXPECT_EQ(UnnamedInteractiveElements(dialog), QStringList());
     EXPECT_EQ(AccessibleName(edit), "Find");

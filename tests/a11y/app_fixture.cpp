@@ -57,6 +57,6 @@ void AppFixture::FrameRegainsTheFocus() const {
     EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == &Frame(); }));
 }
 
-QString AppFixture::Selected(const platform::ListBox& list) { return list.Text(list.GetCurSel()); }
+QString AppFixture::Selected(const platform::ListBox& list) { return list.GetText(list.GetCurSel()); }
 
 }  // namespace zarn::testing_support

@@ -35,7 +35,7 @@ protected:
         return item.isChecked();
     }
 
-    QString CurrentTab() const { return Tabs().GetItemText(Tabs().GetCurSel()); }
+    QString CurrentTab() const { return Tabs().GetText(Tabs().GetCurSel()); }
 };
 
 TEST_F(KeyboardOnly, TabWalksEachPageFromTopToBottomAndThenAroundTheWindow) {
@@ -107,10 +107,10 @@ TEST_F(KeyboardOnly, FindsAUnitAndGoesToIt) {
         Press(QKeyCombination(Qt::Key_Return));
         auto& list = *dialog.findChild<platform::ListView*>(QStringLiteral("IDC_RESULT_LIST"));
         EXPECT_EQ(QApplication::focusWidget(), &list);
-        for (int row = 0; row < list.GetItemCount() && list.GetItemText(list.GetSelectedRow(), 2) != "foot [Canada]";
+        for (int row = 0; row < list.GetCount() && list.GetText(list.GetCurSel(), 2) != "foot [Canada]";
              ++row)
             Press(QKeyCombination(Qt::Key_Down));
-        unitInRow = list.GetItemText(list.GetSelectedRow(), 2);
+        unitInRow = list.GetText(list.GetCurSel(), 2);
         Press(QKeyCombination(Qt::Key_Return));
         return dialog.result();
     });

@@ -27,9 +27,8 @@
 #include "platform/modal_dialog.h"
 #include "platform/tab_control.h"
 #include "resources/main_frame_resources.h"
+#include "support/qt_print.h"
 #include "view/zarn_view.h"
-
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace zarn {
 namespace {
@@ -55,10 +54,10 @@ protected:
     QMenu& ToolsMenu() const { return *Frame().findChild<QMenu*>(QStringLiteral("toolsMenu")); }
     QString Category() const {
         const auto& combo = *Frame().findChild<platform::ComboBox*>(QStringLiteral("IDC_CATEGORY"));
-        return combo.GetLBText(combo.GetCurSel());
+        return combo.GetText(combo.GetCurSel());
     }
     QString FirstTab() const {
-        return Frame().findChild<platform::TabControl*>(QStringLiteral("IDC_SUBTYPE_TAB"))->GetItemText(0);
+        return Frame().findChild<platform::TabControl*>(QStringLiteral("IDC_SUBTYPE_TAB"))->GetText(0);
     }
     CContextEdit& Field(const char* name) const {
         return *View().GetCurrentPage()->findChild<CContextEdit*>(QString::fromLatin1(name));

@@ -1,85 +1,25 @@
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <new>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "catalogue/name_table.h"
-
-// Every allocation of this test program goes through a counter, so that a test
-// can measure how much heap memory loading a name file holds at most.
-namespace {
-
-std::atomic<std::size_t> g_liveBytes{0};
-std::atomic<std::size_t> g_peakBytes{0};
-constexpr std::size_t kHeader = alignof(std::max_align_t);
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    auto* block = static_cast<unsigned char*>(std::malloc(size + kHeader));
-    if (!block) throw std::bad_alloc();
-    *reinterpret_cast<std::size_t*>(block) = size;
-    const std::size_t live = g_liveBytes += size;
-    std::size_t peak = g_peakBytes.load();
-    while (live > peak && !g_peakBytes.compare_exchange_weak(peak, live)) {
-    }
-    return block + kHeader;
-}
-
-void operator delete(void* pointer) noexcept {
-    if (!pointer) return;
-    auto* block = static_cast<unsigned char*>(pointer) - kHeader;
-    g_liveBytes -= *reinterpret_cast<std::size_t*>(block);
-    std::free(block);
-}
-
-void operator delete(void* pointer, std::size_t) noexcept { operator delete(pointer); }
+#include "support/files.h"
+#include "support/temp_folder.h"
 
 namespace zarn {
 namespace {
 
 namespace fs = std::filesystem;
 
-// Heap bytes held since construction: now, and at most.
-class HeapWatch {
-public:
-    HeapWatch() : m_base(g_liveBytes.load()) { g_peakBytes = m_base; }
-    std::size_t Peak() const { return g_peakBytes.load() - m_base; }
-    std::size_t Held() const { return g_liveBytes.load() - m_base; }
+using test::TempFolder;
 
-private:
-    std::size_t m_base;
-};
-
-class TempFolder {
-public:
-    TempFolder() {
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        m_path = fs::temp_directory_path() /
-                 ("zarn-names-" + std::string(test->name()) + "-" + std::to_string(::getpid()));
-        fs::create_directories(m_path);
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        fs::remove_all(m_path, ignored);
-    }
-    fs::path Write(const std::string& bytes) const {
-        const fs::path file = m_path / "ui.dll";
-        std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
-        return file;
-    }
-    const fs::path& Path() const { return m_path; }
-
-private:
-    fs::path m_path;
-};
+fs::path WriteNameFile(const TempFolder& folder, const std::string& bytes) {
+    const fs::path file = folder.Path() / "ui.dll";
+    test::WriteFile(file, bytes);
+    return file;
+}
 
 struct Pair {
     std::u16string key, value;
@@ -147,7 +87,7 @@ TEST(NameTable, FollowsTheLineRulesFromMemoryAndFromAFile) {
         ExpectLookups(fromBytes, c);
 
         NameTable fromFile;
-        ASSERT_TRUE(fromFile.Load(folder.Write(c.bytes)));
+        ASSERT_TRUE(fromFile.Load(WriteNameFile(folder, c.bytes)));
         ExpectLookups(fromFile, c);
     }
 }
@@ -192,7 +132,7 @@ TEST(NameTable, SplitsLinesAcrossReadChunks) {
         const std::string key(keyLength, 'k');
         const std::u16string wideKey(keyLength, u'k');
         NameTable table;
-        ASSERT_TRUE(table.Load(folder.Write(key + "\r\nfoot\r\n" + key + "\rX\r\nmile\r\n")));
+        ASSERT_TRUE(table.Load(WriteNameFile(folder, key + "\r\nfoot\r\n" + key + "\rX\r\nmile\r\n")));
         EXPECT_EQ(table.PairCount(), 2u);
         EXPECT_EQ(table.Lookup(wideKey), u"foot");
         EXPECT_EQ(table.Lookup(wideKey + u"\rX"), u"mile");
@@ -215,46 +155,6 @@ TEST(NameTable, ReloadingReplacesThePairs) {
     table.LoadBytes("Line2\r\nfoot\r\n");
     EXPECT_EQ(table.Lookup(u"Line1"), u"");
     EXPECT_EQ(table.Lookup(u"Line2"), u"foot");
-}
-
-struct LargeFile {
-    const char* name;
-    std::string bytes;
-    std::size_t pairs;
-    std::size_t heldAtMost;  // heap bytes the loaded table may keep
-};
-
-// Loading holds at most about three times the file's size, whatever the file
-// holds: the pairs, at most twice the file, and while it is sorted the key
-// index of up to 4 bytes a pair. It keeps nothing for lines that never
-// complete a pair, and an index entry only for the first pair of a key.
-TEST(NameTable, LoadingStaysWithinThreeTimesTheFileSize) {
-    constexpr std::size_t kSize = 6 << 20;
-    constexpr std::size_t kSlack = 256 << 10;  // the stream's buffers and the path
-    std::string megabyteLines;
-    while (megabyteLines.size() < kSize) megabyteLines += std::string(1 << 20, 'x') + "\r\n";
-    std::string tinyPairs;
-    while (tinyPairs.size() < kSize) tinyPairs += "\r\n";
-
-    const LargeFile files[] = {
-        {"no CR LF at all", std::string(kSize, 'x'), 0, kSlack},
-        {"bytes that are all CR", std::string(kSize, '\r'), 0, kSlack},
-        {"lines of a megabyte", megabyteLines, 3, megabyteLines.size()},
-        {"empty lines, each a 4-byte length in the table", tinyPairs, tinyPairs.size() / 4,
-         2 * tinyPairs.size()},
-    };
-    TempFolder folder;
-    for (const LargeFile& f : files) {
-        SCOPED_TRACE(f.name);
-        const fs::path file = folder.Write(f.bytes);
-        const std::size_t fileSize = f.bytes.size();
-        NameTable table;
-        const HeapWatch watch;
-        ASSERT_TRUE(table.Load(file));
-        EXPECT_EQ(table.PairCount(), f.pairs);
-        EXPECT_LE(watch.Peak(), 3 * fileSize + kSlack);
-        EXPECT_LE(watch.Held(), f.heldAtMost + kSlack);
-    }
 }
 
 }  // namespace

@@ -12,22 +12,12 @@
 #include "catalogue/category_map.h"
 #include "catalogue/fetch_units.h"
 #include "catalogue/name_table.h"
+#include "support/shipped_names.h"
 
 namespace zarn::testing {
 
-inline const std::filesystem::path& ShippedNameFile() {
-    static const std::filesystem::path file = std::filesystem::path(ZARN_PROGRAM_DIR) / "ui.dll";
-    return file;
-}
-
-inline const NameTable& ShippedNames() {
-    static const NameTable names = [] {
-        NameTable table;
-        EXPECT_TRUE(table.Load(ShippedNameFile()));
-        return table;
-    }();
-    return names;
-}
+using test::ShippedNameFile;
+using test::ShippedNames;
 
 inline std::vector<UnitEntry> RowsOf(PageKindId kind, bool advanced = false) {
     const auto page = CreatePageKind(kind, ShippedNames());

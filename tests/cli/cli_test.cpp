@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "cli/cli_runner.h"
 #include "cli/fd_stream.h"
 #include "search/search_test_support.h"
+#include "support/cli_run.h"
 
 namespace zarn {
 namespace {
@@ -77,10 +77,11 @@ TEST(Cli, CategoriesListsTheSortedNamesWithTheirTabs) {
 }
 
 TEST(Cli, UnitsListsAPageByNameOrBySize) {
-    EXPECT_EQ(RunCli({"units", "temperature"}).out,
-              "degree Celsius\ndegree Fahrenheit\ndegree Rankine\ndegree Reaumur\nkelvin\n");
-    EXPECT_EQ(RunCli({"units", "Temperature", "--by-size"}).out,
-              "degree Celsius\ndegree Fahrenheit\ndegree Rankine\ndegree Reaumur\nkelvin\n");
+    // On this page the two orders differ.
+    EXPECT_EQ(RunCli({"units", "astronomical"}).out,
+              "astronomical unit\nkilometer\nlight year\nmeter\nmile\npicoparsec\n");
+    EXPECT_EQ(RunCli({"units", "Astronomical", "--by-size"}).out,
+              "meter\nkilometer\nmile\npicoparsec\nastronomical unit\nlight year\n");
     EXPECT_EQ(RunCli({"units", "Nowhere"}).status, 2);
 }
 

@@ -1,27 +1,22 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "cli/cli.h"
+#include "support/cli_run.h"
 #include "search/search_test_support.h"
 
 namespace zarn {
 namespace {
 
+using test::Outcome;
 using test::RecordBytes;
+using test::RunCli;
 using test::TempFolder;
 using test::WriteFile;
 
 constexpr char kCorrupted[] = "Zarn is corrupted. Please reinstall the program.\n";
-
-struct Outcome {
-    int status;
-    std::string out;
-    std::string err;
-};
 
 // A program folder of its own, holding the shipped name file.
 class FindCommand : public testing::Test {
@@ -30,12 +25,7 @@ protected:
         std::filesystem::copy_file(std::filesystem::path(ZARN_PROGRAM_DIR) / "ui.dll", m_folder.Path() / "ui.dll");
     }
 
-    Outcome Run(std::vector<std::string> args) {
-        std::istringstream in;
-        std::ostringstream out, err;
-        const int status = cli::Run(args, m_folder.Path(), in, out, err);
-        return {status, out.str(), err.str()};
-    }
+    Outcome Run(const std::vector<std::string>& args) { return RunCli(args, "", m_folder.Path()); }
 
     TempFolder m_folder;
 };

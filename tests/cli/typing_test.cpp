@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/cli_runner.h"
+#include "support/cli_run.h"
 #include "search/search_test_support.h"
 
 namespace zarn {

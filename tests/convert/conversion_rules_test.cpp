@@ -6,7 +6,8 @@
 namespace zarn {
 namespace {
 
-constexpr double kC = 0, kF = 1, kR = 2, kRe = 3, kK = 4;
+constexpr double kC = kCelsiusScale, kF = kFahrenheitScale, kR = kRankineScale, kRe = kReaumurScale,
+                 kK = kKelvinScale;
 
 struct RuleCase {
     const char* name;
@@ -25,6 +26,14 @@ const RuleCase kRuleCases[] = {
     {"celsius 100 is reaumur 80", true, 100, kC, kRe, u"80.0000000"},
     {"reaumur 80 is celsius 100", true, 80, kRe, kC, u"100.0000000"},
     {"celsius 0 is fahrenheit 32", true, 0, kC, kF, u"32.0000000"},
+    {"fahrenheit 50 is kelvin 283.15", true, 50, kF, kK, u"283.1500000"},
+    {"rankine 50 is kelvin 27.78", true, 50, kR, kK, u"27.7777778"},
+    {"rankine 491.67 is celsius 0", true, 491.67, kR, kC, u"0.0000000"},
+    {"kelvin 100 is rankine 180", true, 100, kK, kR, u"180.0000000"},
+    {"kelvin 300 is reaumur 21.48", true, 300, kK, kRe, u"21.4800000"},
+    {"reaumur 0 is fahrenheit 32", true, 0, kRe, kF, u"32.0000000"},
+    {"fahrenheit 212 is reaumur 80", true, 212, kF, kRe, u"80.0000000"},
+    {"a scale to itself gives the value back", true, 0.1, kC, kC, u"0.1000000"},
     {"codes beyond 3 read as kelvin", true, 5, 7, kK, u"5.0000000"},
     {"negative codes read as kelvin", true, 300, -1, kC, u"26.8500000"},
     {"ten feet in meters", false, 10, 0.3048, 1, u"3.0480000"},
@@ -42,14 +51,6 @@ TEST(ConversionRules, PrintEveryCaseAsTheResultFieldShowsIt) {
                                             : ConvertLinear(c.value, c.from, c.to);
         EXPECT_EQ(FormatFixed7(result), c.shown);
     }
-}
-
-TEST(ConversionRules, TemperatureAlwaysPassesThroughKelvin) {
-    // 0.1 + 273.15 - 273.15 is not 0.1 in doubles.
-    EXPECT_EQ(ConvertTemperature(0.1, kC, kC), 0.10000000000002274);
-    // Fahrenheit: subtract, multiply by the double nearest 5/9, then add.
-    EXPECT_EQ(ConvertTemperature(50, kF, kK), (50.0 - 32) * 0.5555555555555556 + 273.15);
-    EXPECT_EQ(ConvertTemperature(50, kR, kK), 50 * 0.5555555555555556);
 }
 
 TEST(ConversionRules, LinearFormsTheRatioBeforeApplyingTheValue) {

@@ -38,7 +38,7 @@ std::unique_ptr<PageKind> TemperatureKind() {
 
 QStringList Entries(const platform::ListBox& list) {
     QStringList texts;
-    for (int i = 0; i < list.Count(); ++i) texts.push_back(list.Text(i));
+    for (int i = 0; i < list.GetCount(); ++i) texts.push_back(list.GetText(i));
     return texts;
 }
 
@@ -211,7 +211,7 @@ TEST_F(ConvertPageTest, AnUnchangedModeOrOrderLeavesTheListsAlone) {
     FromList().item(0)->setText("marker");  // a refill would bring back "Foot"
     page->SetAdvanced(false);
     page->SetSortAlphabetical(true);
-    EXPECT_EQ(FromList().Text(0), "marker");
+    EXPECT_EQ(FromList().GetText(0), "marker");
     EXPECT_EQ(page->GetFromUnitText(), "inch");
 }
 
@@ -220,7 +220,7 @@ TEST_F(ConvertPageTest, AdvancedModeOnAPageWithoutAdvancedUnitsKeepsTheBasicTabl
     EXPECT_FALSE(page->HasAdvancedUnits());
     page->SetAdvanced(true);
     EXPECT_TRUE(page->IsAdvanced());
-    EXPECT_EQ(FromList().Count(), 5);
+    EXPECT_EQ(FromList().GetCount(), 5);
     page->SelectToUnit("degree Rankine");
     TypeNumber("0");
     EXPECT_EQ(Result().Text(), "491.6700000");
@@ -306,7 +306,7 @@ TEST_F(ConvertPageTest, TheResultFieldSelectsItsTextOnFocus) {
 
 TEST_F(ConvertPageTest, APageWhoseTablesCannotBeBuiltStaysEmptyAndConvertsNothing) {
     MakePage(std::make_unique<OutOfMemoryPageKind>());
-    EXPECT_EQ(FromList().Count(), 0);
+    EXPECT_EQ(FromList().GetCount(), 0);
     EXPECT_FALSE(page->HasAdvancedUnits());
     TypeNumber("5");
     EXPECT_EQ(Result().Text(), "");

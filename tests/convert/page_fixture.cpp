@@ -1,5 +1,7 @@
 #include "page_fixture.h"
 
+#include "support/list_click.h"
+
 namespace zarn::testing_support {
 
 void RecordingView::SaveLastConversion() {
@@ -22,12 +24,7 @@ CContextEdit& PageFixture::Result() const { return *page->findChild<CContextEdit
 platform::ListBox& PageFixture::FromList() const { return *page->findChild<platform::ListBox*>("IDC_FROM_LIST"); }
 platform::ListBox& PageFixture::ToList() const { return *page->findChild<platform::ListBox*>("IDC_TO_LIST"); }
 
-void PageFixture::Click(platform::ListBox& list, const QString& text) {
-    const QList<QListWidgetItem*> found = list.findItems(text, Qt::MatchExactly);
-    ASSERT_EQ(found.size(), 1) << text.toStdString();
-    list.scrollToItem(found.first());
-    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(found.first()).center());
-}
+void PageFixture::Click(platform::ListBox& list, const QString& text) { test::ClickEntry(list, text); }
 
 void PageFixture::TypeNumber(const QString& keys) {
     page->FocusInput();

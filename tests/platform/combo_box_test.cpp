@@ -20,7 +20,7 @@ protected:
 
     QStringList Items() const {
         QStringList items;
-        for (int i = 0; i < combo.GetCount(); ++i) items << combo.GetLBText(i);
+        for (int i = 0; i < combo.GetCount(); ++i) items << combo.GetText(i);
         return items;
     }
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "qt_print.h"
+#include "support/qt_print.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -23,12 +23,13 @@ protected:
     ListBox list;
 };
 
-TEST_F(ListBoxTest, SearchesFromTheSecondEntryAndWrapsToTheFirst) {
-    EXPECT_EQ(list.FindStringExact("acre"), 2);
-    EXPECT_EQ(list.FindStringExact("ARE"), 1);
-    EXPECT_EQ(list.FindStringExact("ba"), std::nullopt);
-    list.Fill({"Acre", "barn"});
-    EXPECT_EQ(list.FindStringExact("ACRE"), 0);
+TEST_F(ListBoxTest, FindsTheWholeTextItShowsNowIgnoringCase) {
+    list.Fill({"barn", "Écu", "acre"});
+    EXPECT_EQ(list.FindStringExact("éCU"), 1);  // accented capitals fold as well
+    EXPECT_EQ(list.FindStringExact("ACRE"), 2);
+    EXPECT_EQ(list.FindStringExact("are"), std::nullopt);  // the earlier texts are gone
+    list.Fill({});
+    EXPECT_EQ(list.FindStringExact("barn"), std::nullopt);
 }
 
 TEST_F(ListBoxTest, OnlyTheUsersSelectionChangesNotify) {

@@ -19,13 +19,13 @@ protected:
     }
 
     void Add(const QString& first, const QString& second) {
-        list.SetItemText(list.InsertItem(first), 1, second);
+        list.SetText(list.InsertItem(first), 1, second);
     }
 
     QStringList Rows() const {
         QStringList rows;
-        for (int row = 0; row < list.GetItemCount(); ++row)
-            rows << list.GetItemText(row, 0) + "|" + list.GetItemText(row, 1);
+        for (int row = 0; row < list.GetCount(); ++row)
+            rows << list.GetText(row, 0) + "|" + list.GetText(row, 1);
         return rows;
     }
 
@@ -53,29 +53,29 @@ TEST_F(ListViewTest, RowsTakeTheirPlaceByTheFirstColumnAndKeepItOnHeaderClicks) 
 TEST_F(ListViewTest, OnlyTheUsersSelectionChangesNotify) {
     for (const char* name : {"a", "b", "c"}) Add(name, name);
     QSignalSpy notified(&list, &ListView::selectionChangedByUser);
-    list.SelectRow(1);
-    EXPECT_EQ(list.GetSelectedRow(), 1);
-    list.SelectRow(-1);
-    EXPECT_EQ(list.GetSelectedRow(), -1);
-    list.SelectRow(2);
+    list.SetCurSel(1);
+    EXPECT_EQ(list.GetCurSel(), 1);
+    list.SetCurSel(-1);
+    EXPECT_EQ(list.GetCurSel(), -1);
+    list.SetCurSel(2);
     EXPECT_EQ(notified.count(), 0);
 
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, CentreOf(0));
-    EXPECT_EQ(list.GetSelectedRow(), 0);
+    EXPECT_EQ(list.GetCurSel(), 0);
     EXPECT_EQ(notified.count(), 1);
 
     list.setFocus();
     QTest::keyClick(&list, Qt::Key_Down);
-    EXPECT_EQ(list.GetSelectedRow(), 1);
+    EXPECT_EQ(list.GetCurSel(), 1);
     EXPECT_EQ(notified.count(), 2);
 
     // Control-click on the selected row, and a click below the rows, leave none selected.
     QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::ControlModifier, CentreOf(1));
-    EXPECT_EQ(list.GetSelectedRow(), -1);
+    EXPECT_EQ(list.GetCurSel(), -1);
     EXPECT_EQ(notified.count(), 3);
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, CentreOf(2));
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, QPoint(10, list.viewport()->height() - 2));
-    EXPECT_EQ(list.GetSelectedRow(), -1);
+    EXPECT_EQ(list.GetCurSel(), -1);
     EXPECT_EQ(notified.count(), 5);
 
     list.DeleteAllItems();
@@ -84,13 +84,13 @@ TEST_F(ListViewTest, OnlyTheUsersSelectionChangesNotify) {
 
 TEST_F(ListViewTest, ReturnAndEnterAreReportedLeavingTheSelection) {
     for (const char* name : {"a", "b"}) Add(name, name);
-    list.SelectRow(1);
+    list.SetCurSel(1);
     QSignalSpy returned(&list, &ListView::returnPressed);
     list.setFocus();
     QTest::keyClick(&list, Qt::Key_Return);
     QTest::keyClick(&list, Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_EQ(returned.count(), 2);
-    EXPECT_EQ(list.GetSelectedRow(), 1);
+    EXPECT_EQ(list.GetCurSel(), 1);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "qt_print.h"
+#include "support/qt_print.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -13,7 +13,7 @@ namespace zarn::platform {
 namespace {
 
 constexpr MenuItemTemplate kItems[] = {{u"First", 11}, {}, {u"Second", 12}, {u"Third", 13}};
-constexpr MenuTemplate kMenu = {1, u"Menu", kItems};
+constexpr MenuTemplate kMenu = {u"Menu", kItems};
 
 TEST(PopupMenu, AGreyedItemIsNeverChosen) {
     PopupMenu menu = PopupMenu::Load(kMenu);

@@ -19,7 +19,7 @@ TEST(TabControl, OnlyTheUsersTabChoiceIsNotified) {
     tabs.SetCurSel(2);
     EXPECT_EQ(chosen.count(), 0);
     EXPECT_EQ(tabs.GetCurSel(), 2);
-    EXPECT_EQ(tabs.GetItemText(1), "Mole");
+    EXPECT_EQ(tabs.GetText(1), "Mole");
 
     tabs.show();
     QTabBar& bar = *tabs.findChild<QTabBar*>();
@@ -28,7 +28,7 @@ TEST(TabControl, OnlyTheUsersTabChoiceIsNotified) {
     EXPECT_EQ(chosen.count(), 1);
 
     tabs.DeleteAllItems();
-    EXPECT_EQ(tabs.GetItemCount(), 0);
+    EXPECT_EQ(tabs.GetCount(), 0);
     EXPECT_EQ(tabs.GetCurSel(), -1);
     EXPECT_EQ(chosen.count(), 1);
 }

@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "support/files.h"
+
 namespace zarn::test {
 
 // What a piece of code reported when it ran in a child process.
@@ -37,7 +39,5 @@ private:
     std::filesystem::path m_path;
 };
 
-std::string ReadBytes(const std::filesystem::path& file);
-void WriteBytes(const std::filesystem::path& file, const std::string& bytes);
 
 }  // namespace zarn::test

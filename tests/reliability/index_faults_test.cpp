@@ -3,11 +3,10 @@
 #include <chrono>
 #include <filesystem>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "cli/cli.h"
+#include "support/cli_run.h"
 #include "fault_support.h"
 #include "search/search_test_support.h"
 
@@ -15,20 +14,13 @@ namespace zarn {
 namespace {
 
 namespace fs = std::filesystem;
-using test::ReadBytes;
-using test::WriteBytes;
+using test::Outcome;
+using test::ReadFile;
+using test::WriteFile;
 
-struct Outcome {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-Outcome RunCli(const fs::path& folder, std::vector<std::string> args) {
-    std::istringstream in;
-    std::ostringstream out, err;
-    const int status = cli::Run(args, folder, in, out, err);
-    return {status, out.str(), err.str()};
+// zarn-cli run on a program folder of its own.
+test::Outcome RunCli(const fs::path& folder, const std::vector<std::string>& args) {
+    return test::RunCli(args, "", folder);
 }
 
 std::string RandomBytes(unsigned seed, std::size_t size) {
@@ -44,7 +36,7 @@ protected:
     void SetUp() override {
         fs::copy_file(fs::path(ZARN_PROGRAM_DIR) / "ui.dll", m_folder.Path() / "ui.dll");
         ASSERT_EQ(RunCli(m_folder.Path(), {"build-index"}).status, 0);
-        m_whole = ReadBytes(m_folder.Index());
+        m_whole = ReadFile(m_folder.Index());
         ASSERT_FALSE(m_whole.empty());
     }
 
@@ -81,19 +73,19 @@ TEST_F(IndexFaults, AnIndexReplacedByRandomBytesIsReadButNeverRebuiltOrChanged) 
 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        WriteBytes(m_folder.Index(), c.bytes);
+        WriteFile(m_folder.Index(), c.bytes);
         const Outcome found = RunCli(m_folder.Path(), {"find", "celsius"});
         EXPECT_EQ(found.status, c.status);
         EXPECT_EQ(found.out, c.out);
         EXPECT_EQ(found.err, c.err);
         EXPECT_EQ(RunCli(m_folder.Path(), {"build-index"}).status, 0);
-        EXPECT_TRUE(ReadBytes(m_folder.Index()) == c.bytes);
+        EXPECT_TRUE(ReadFile(m_folder.Index()) == c.bytes);
         EXPECT_EQ(m_folder.Entries(), (std::vector<std::string>{"ui.dll", "zarn.dat"}));
     }
 
     fs::remove(m_folder.Index());
     EXPECT_EQ(RunCli(m_folder.Path(), {"find", "celsius"}).out, celsius);
-    EXPECT_TRUE(ReadBytes(m_folder.Index()) == m_whole);
+    EXPECT_TRUE(ReadFile(m_folder.Index()) == m_whole);
 }
 
 // A damaged name file gives no index, and an index older than the name file is

@@ -25,10 +25,10 @@ void PrintTo(const Conversion& c, std::ostream* out) {
 namespace {
 
 namespace fs = std::filesystem;
-using test::ReadBytes;
+using test::ReadFile;
 using test::RunAsOtherUser;
 using test::SharedTempFolder;
-using test::WriteBytes;
+using test::WriteFile;
 
 const Conversion kRemembered{QStringLiteral("Light"), QStringLiteral("Luminance"), QStringLiteral("stilb"),
                              QStringLiteral("nit")};
@@ -65,7 +65,7 @@ std::string StartSaveAndReadAgain(const fs::path& file) {
 Conversion NextStart(const fs::path& file) {
     static int copies = 0;
     const fs::path copy = file.parent_path() / ("next-start-" + std::to_string(++copies) + ".conf");
-    WriteBytes(copy, ReadBytes(file));
+    WriteFile(copy, ReadFile(file));
     const Conversion read = LoadFrom(copy);
     fs::remove(copy);
     return read;
@@ -95,7 +95,7 @@ TEST(SettingsFaults, AFileTheUserMayNotReadOrWriteStaysAsItWas) {
         fs::create_directory(settingsFolder);
         const fs::path file = settingsFolder / "zarn.conf";
         SaveTo(file, kRemembered);
-        const std::string before = ReadBytes(file);
+        const std::string before = ReadFile(file);
         if (c.fileIsTheirs) test::GiveToOtherUser(file, c.fileMode);
         else fs::permissions(file, static_cast<fs::perms>(c.fileMode));
         fs::permissions(settingsFolder, static_cast<fs::perms>(0555));
@@ -105,7 +105,7 @@ TEST(SettingsFaults, AFileTheUserMayNotReadOrWriteStaysAsItWas) {
         fs::permissions(file, static_cast<fs::perms>(0644));  // for the checks below, when not root
         ASSERT_TRUE(run.finished);
         EXPECT_EQ(run.output, c.seen);
-        EXPECT_EQ(ReadBytes(file), before);
+        EXPECT_EQ(ReadFile(file), before);
         EXPECT_EQ(NextStart(file), kRemembered);
     }
 }
@@ -116,7 +116,7 @@ TEST(SettingsFaults, AFileTheUserMayNotReadOrWriteStaysAsItWas) {
 TEST(SettingsFaults, ADamagedFileReadsTheSameAtEveryRead) {
     SharedTempFolder folder;
     const fs::path file = folder.Path() / "zarn.conf";
-    WriteBytes(file, "[SOFTWARE]\nQX_ZARN\\category=Angeles\nno equals sign\n");
+    WriteFile(file, "[SOFTWARE]\nQX_ZARN\\category=Angeles\nno equals sign\n");
     const Conversion first = LoadFrom(file);
     EXPECT_EQ(LoadFrom(file), first);
 }
@@ -138,7 +138,7 @@ TEST(SettingsFaults, WhatIsSavedOverADamagedFileIsWhatTheNextStartReads) {
         SCOPED_TRACE(f.name);
         SharedTempFolder folder;
         const fs::path file = folder.Path() / "zarn.conf";
-        WriteBytes(file, f.bytes);
+        WriteFile(file, f.bytes);
         SaveTo(file, kNext);
         EXPECT_EQ(NextStart(file), kNext);
     }
@@ -167,13 +167,13 @@ TEST(SettingsFaults, AFileOfMegabytesIsReadAndSavedOver) {
         SCOPED_TRACE(f.name);
         SharedTempFolder folder;
         const fs::path file = folder.Path() / "zarn.conf";
-        WriteBytes(file, f.bytes);
+        WriteFile(file, f.bytes);
         EXPECT_EQ(LoadFrom(file), f.atStart);
-        EXPECT_EQ(ReadBytes(file), f.bytes);
+        EXPECT_EQ(ReadFile(file), f.bytes);
 
         SaveTo(file, kNext);
         EXPECT_EQ(NextStart(file), kNext);
-        const std::string after = ReadBytes(file);
+        const std::string after = ReadFile(file);
         // Entries that are not the remembered conversion's stay; the four values are replaced.
         EXPECT_EQ(after.find("entry99999=some value") != std::string::npos, f.keepsForeignEntries);
         EXPECT_EQ(after.find(hugeName), std::string::npos);

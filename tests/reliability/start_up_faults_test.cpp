@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 TEST(StartUpFaults, ANameFileTheUserMayNotReadStopsWithTheReinstallMessage) {
     test::SharedTempFolder folder;
     fs::copy_file(fs::path(ZARN_PROGRAM_DIR) / "ui.dll", folder.Path() / "ui.dll");
-    const std::string before = test::ReadBytes(folder.Path() / "ui.dll");
+    const std::string before = test::ReadFile(folder.Path() / "ui.dll");
     fs::permissions(folder.Path() / "ui.dll", fs::perms::none);
 
     const test::ChildRun run = test::RunAsOtherUser([&] {
@@ -33,7 +33,7 @@ TEST(StartUpFaults, ANameFileTheUserMayNotReadStopsWithTheReinstallMessage) {
     fs::permissions(folder.Path() / "ui.dll", fs::perms::owner_read);  // for the check below, when not root
     ASSERT_TRUE(run.finished);
     EXPECT_EQ(run.output, "not loaded\nError: Zarn corrupted. Please reinstall the software.\n0");
-    EXPECT_EQ(test::ReadBytes(folder.Path() / "ui.dll"), before);
+    EXPECT_EQ(test::ReadFile(folder.Path() / "ui.dll"), before);
 }
 
 // Without the program's folder (no /proc) the window stops as without its name

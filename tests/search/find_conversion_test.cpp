@@ -32,8 +32,8 @@ QStringList OnScreen(const CZarnView& view) {
     const CConvertPage* page = view.GetCurrentPage();
     if (!page) return {combo.currentText()};
     const auto& to = *page->findChild<platform::ListBox*>("IDC_TO_LIST");
-    return {combo.currentText(), tabs.GetItemText(tabs.GetCurSel()), page->GetFromUnitText(),
-            to.Text(to.GetCurSel())};
+    return {combo.currentText(), tabs.GetText(tabs.GetCurSel()), page->GetFromUnitText(),
+            to.GetText(to.GetCurSel())};
 }
 
 // The main view with the catalogue's pages, finding conversions in an index
@@ -71,8 +71,8 @@ protected:
                 QTest::keyClick(&list, Qt::Key_Escape);
                 return dialog.result();
             }
-            for (int row = 0; row < list.GetItemCount(); ++row) {
-                if (list.GetItemText(row, 0) == category && list.GetItemText(row, 2) == unit) {
+            for (int row = 0; row < list.GetCount(); ++row) {
+                if (list.GetText(row, 0) == category && list.GetText(row, 2) == unit) {
                     list.scrollToItem(list.topLevelItem(row));
                     QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
                                       list.visualItemRect(list.topLevelItem(row)).center());

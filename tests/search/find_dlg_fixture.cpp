@@ -75,8 +75,8 @@ void FindDlgFixture::ClickBelowTheRows() {
 QStringList FindDlgFixture::Rows() const {
     QStringList rows;
     const platform::ListView& list = List();
-    for (int row = 0; row < list.GetItemCount(); ++row)
-        rows << QStringList{list.GetItemText(row, 0), list.GetItemText(row, 1), list.GetItemText(row, 2)}.join('|');
+    for (int row = 0; row < list.GetCount(); ++row)
+        rows << QStringList{list.GetText(row, 0), list.GetText(row, 1), list.GetText(row, 2)}.join('|');
     return rows;
 }
 

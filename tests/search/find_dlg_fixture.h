@@ -11,7 +11,7 @@
 #include "platform/list_view.h"
 #include "platform/message_box.h"
 #include "search/find_dlg.h"
-#include "qt_print.h"
+#include "support/qt_print.h"
 #include "search/search_test_support.h"
 
 

@@ -34,7 +34,7 @@ TEST_F(FindDlgTest, OpensWithAnEmptyListUnderItsThreeColumns) {
     EXPECT_EQ(widths[0], widths[1]);
     EXPECT_NEAR(widths[2] * 70.0 / 100, widths[0], 1);
     EXPECT_NEAR(widths[0] + widths[1] + widths[2], dialog->width(), 2);
-    EXPECT_EQ(List().GetItemCount(), 0);
+    EXPECT_EQ(List().GetCount(), 0);
     EXPECT_FALSE(FindButton().isEnabled());
     EXPECT_FALSE(GotoButton().isEnabled());
     EXPECT_TRUE(Edit().hasFocus());
@@ -99,7 +99,7 @@ TEST_F(FindDlgTest, ListsTheRowsHoldingEveryWordByCategoryWithTheFirstSelected) 
         SCOPED_TRACE(c.text);
         Search(QString::fromUtf8(c.text));
         EXPECT_EQ(Rows(), c.rows);
-        EXPECT_EQ(List().GetSelectedRow(), 0);
+        EXPECT_EQ(List().GetCurSel(), 0);
         EXPECT_EQ(List().currentIndex().row(), 0);
         EXPECT_TRUE(List().hasFocus());
         EXPECT_TRUE(GotoButton().isEnabled());
@@ -119,7 +119,7 @@ TEST_F(FindDlgTest, NothingFoundIsReportedAndTheEditTakesTheFocusBack) {
         messages.clear();
         Search(text);
         EXPECT_EQ(messages, std::vector{kNothingFound});
-        EXPECT_EQ(List().GetItemCount(), 0);
+        EXPECT_EQ(List().GetCount(), 0);
         EXPECT_FALSE(GotoButton().isEnabled());
         EXPECT_TRUE(Edit().hasFocus());
         EXPECT_EQ(Edit().selectedText(), text);
@@ -143,7 +143,7 @@ TEST_F(FindDlgTest, AnUnusableIndexIsReportedAndTheNextSearchTriesAgain) {
     Show();
     Search("foot");
     EXPECT_EQ(messages, std::vector{kUnusableIndex});
-    EXPECT_EQ(List().GetItemCount(), 0);
+    EXPECT_EQ(List().GetCount(), 0);
     EXPECT_FALSE(GotoButton().isEnabled());
     EXPECT_TRUE(Edit().hasFocus());
 
@@ -151,7 +151,7 @@ TEST_F(FindDlgTest, AnUnusableIndexIsReportedAndTheNextSearchTriesAgain) {
     WriteIndex();
     Search("foot");
     EXPECT_EQ(messages.size(), 1u);
-    EXPECT_EQ(List().GetItemCount(), 4);
+    EXPECT_EQ(List().GetCount(), 4);
 }
 
 TEST_F(FindDlgTest, GotoEndsTheDialogWithTheChosenRowsTexts) {
@@ -187,7 +187,7 @@ TEST_F(FindDlgTest, GotoFollowsEverySelectionChangeAndNeedsARow) {
     EXPECT_TRUE(dialog->isVisible());
 
     QTest::keyClick(&List(), Qt::Key_Down);
-    EXPECT_EQ(List().GetSelectedRow(), 1);
+    EXPECT_EQ(List().GetCurSel(), 1);
     EXPECT_TRUE(GotoButton().isEnabled());
 
     ClickBelowTheRows();

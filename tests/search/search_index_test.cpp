@@ -16,6 +16,7 @@
 #include "catalogue/name_table.h"
 #include "search/index_pages.h"
 #include "search_test_support.h"
+#include "support/shipped_names.h"
 
 namespace zarn {
 namespace {
@@ -24,6 +25,7 @@ using test::FakePage;
 using test::ReadAll;
 using test::ReadFile;
 using test::RecordBytes;
+using test::ShippedNames;
 using test::TempFolder;
 using test::WriteFile;
 using K = PageKindId;
@@ -53,14 +55,6 @@ WriteBytes FailAfter(std::size_t limit, std::shared_ptr<std::size_t> written = s
     };
 }
 
-const NameTable& ShippedNames() {
-    static const NameTable names = [] {
-        NameTable table;
-        EXPECT_TRUE(table.Load(std::filesystem::path(ZARN_PROGRAM_DIR) / "ui.dll"));
-        return table;
-    }();
-    return names;
-}
 
 TEST(IndexFormat, StoresAStringAsItsCountThenItsUtf16LeUnits) {
     const struct {

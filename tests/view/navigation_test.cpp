@@ -26,7 +26,7 @@ TEST_F(NavigationTest, FirstStartWithNothingRememberedShowsTheFirstCategoryAndWr
 TEST_F(NavigationTest, TheCategoryListIsSortedIgnoringCase) {
     StartRun();
     QStringList items;
-    for (int i = 0; i < Combo().GetCount(); ++i) items << Combo().GetLBText(i);
+    for (int i = 0; i < Combo().GetCount(); ++i) items << Combo().GetText(i);
     EXPECT_EQ(items, (QStringList{"Acceleration", "Angeles", "Area", "Astronomical", "Computer",
                                   "Density", "Energy", "Flow Rate", "Force", "Frequency", "Length",
                                   "Light", "Mass", "Power", "Pressure", "Speed", "Temperature",
@@ -128,7 +128,7 @@ TEST_F(NavigationTest, AFromUnitOnlyTheAdvancedTableHoldsSwitchesToTheAdvancedLi
     EXPECT_TRUE(Page().IsAdvanced());
     EXPECT_EQ(Selected(FromList(Page())), "furlong");
     EXPECT_EQ(Selected(ToList(Page())), "inch");
-    EXPECT_EQ(FromList(Page()).Count(), 4);
+    EXPECT_EQ(FromList(Page()).GetCount(), 4);
     EXPECT_TRUE(AdvanceItem().checked);
 
     // A basic From unit does not switch back.
@@ -162,7 +162,7 @@ TEST_F(NavigationTest, ACategoryThatMatchesNoRowLeavesNoPageUntilTheUserChoosesO
     view->GoToConversion("light", "Luminance", "", "");
     EXPECT_EQ(view->GetCurrentPage(), nullptr);
     EXPECT_TRUE(Pages().isEmpty());
-    EXPECT_EQ(Tabs().GetItemCount(), 0);
+    EXPECT_EQ(Tabs().GetCount(), 0);
     EXPECT_TRUE(Tabs().isVisible());
 
     // Nothing to act on and nothing to remember.

@@ -34,7 +34,7 @@ TEST_F(ViewCommandsTest, AdvanceIsEnabledOnlyWhereThePageHasAnAdvancedTable) {
 
     view->OnAdvance();
     EXPECT_TRUE(Page().IsAdvanced());
-    EXPECT_EQ(FromList(Page()).Count(), 4);
+    EXPECT_EQ(FromList(Page()).GetCount(), 4);
     EXPECT_TRUE(AdvanceItem().checked);
     view->OnAdvance();
     EXPECT_FALSE(Page().IsAdvanced());
@@ -52,7 +52,7 @@ TEST_F(ViewCommandsTest, SortIsCheckedOnNewPagesAndTogglesThePagesOrder) {
     EXPECT_TRUE(SortItem().checked);
     view->OnSortAlphabetically();
     EXPECT_FALSE(SortItem().checked);
-    EXPECT_EQ(FromList(Page()).Text(0), "lux");  // by size: 1, 10.76, 10000
+    EXPECT_EQ(FromList(Page()).GetText(0), "lux");  // by size: 1, 10.76, 10000
 
     // The other tab's page keeps its own order; a rebuilt category starts sorted.
     ClickTab(1);

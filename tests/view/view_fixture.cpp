@@ -8,6 +8,7 @@
 #include "catalogue/category_map.h"
 #include "catalogue/name_table.h"
 #include "convert/test_page_kind.h"
+#include "support/list_click.h"
 
 namespace zarn::testing_support {
 
@@ -57,12 +58,7 @@ void ViewFixture::ClickTab(int index) {
     QTest::mouseClick(&TabBar(), Qt::LeftButton, {}, TabBar().tabRect(index).center());
 }
 
-void ViewFixture::Click(platform::ListBox& list, const QString& text) {
-    const QList<QListWidgetItem*> found = list.findItems(text, Qt::MatchExactly);
-    ASSERT_EQ(found.size(), 1) << text.toStdString();
-    list.scrollToItem(found.first());
-    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(found.first()).center());
-}
+void ViewFixture::Click(platform::ListBox& list, const QString& text) { test::ClickEntry(list, text); }
 
 void ViewFixture::Type(const QString& keys) {
     Page().FocusInput();
@@ -81,13 +77,13 @@ QTabBar& ViewFixture::TabBar() const { return *Tabs().findChild<QTabBar*>(); }
 
 QStringList ViewFixture::TabCaptions() const {
     QStringList captions;
-    for (int i = 0; i < Tabs().GetItemCount(); ++i) captions << Tabs().GetItemText(i);
+    for (int i = 0; i < Tabs().GetCount(); ++i) captions << Tabs().GetText(i);
     return captions;
 }
 
 QString ViewFixture::ComboText() const {
     const int selected = Combo().GetCurSel();
-    return selected < 0 ? QString() : Combo().GetLBText(selected);
+    return selected < 0 ? QString() : Combo().GetText(selected);
 }
 
 CConvertPage& ViewFixture::Page() const {
@@ -114,12 +110,12 @@ platform::ListBox& ViewFixture::ToList(const CConvertPage& page) {
 
 QString ViewFixture::Selected(const platform::ListBox& list) {
     const int selected = list.GetCurSel();
-    return selected < 0 ? QString() : list.Text(selected);
+    return selected < 0 ? QString() : list.GetText(selected);
 }
 
 Conversion ViewFixture::OnScreen() const {
     const CConvertPage& page = Page();
-    return {ComboText(), Tabs().GetItemText(Tabs().GetCurSel()), Selected(FromList(page)),
+    return {ComboText(), Tabs().GetText(Tabs().GetCurSel()), Selected(FromList(page)),
             Selected(ToList(page))};
 }
 

@@ -13,12 +13,11 @@
 #include "platform/list_box.h"
 #include "platform/settings_store.h"
 #include "platform/tab_control.h"
+#include "support/qt_print.h"
 #include "view/remembered_conversion.h"
 #include "view/zarn_view.h"
 
 class QTabBar;
-
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace zarn {
 inline void PrintTo(const Conversion& c, std::ostream* out) {

@@ -1,3 +1,4 @@
+#include "catalogue/conversion_rules.h"
 #include "catalogue/tables/tables.h"
 
 namespace zarn::tables {
@@ -6,11 +7,11 @@ namespace {
 
 // The factor is the scale code that the temperature rule reads.
 constexpr LiteralRow kTemperatureRows[] = {
-    {u"degree Celsius", 0},
-    {u"degree Fahrenheit", 1},
-    {u"degree Rankine", 2},
-    {u"degree Reaumur", 3},
-    {u"kelvin", 4},
+    {u"degree Celsius",    kCelsiusScale},
+    {u"degree Fahrenheit", kFahrenheitScale},
+    {u"degree Rankine",    kRankineScale},
+    {u"degree Reaumur",    kReaumurScale},
+    {u"kelvin",            kKelvinScale},
 };
 
 // Base unit: the mebibyte (2^20 bytes); every size is a power of two.

@@ -8,7 +8,7 @@ namespace {
 constexpr LiteralRow kSpeedBasicRows[] = {
     {u"centimeter/second",           0.01},
     {u"foot/second",                 0.3048},
-    {u"inch/second",                 0.025400000000000002},
+    {u"inch/second",                 0.025400000000000002},  // the length tables' inch, 0.3048 / 12 in doubles
     {u"kilometer/hour",              0.2777777777777778},
     {u"kilometer/second",            1000},
     {u"knot",                        0.5144444444444445},
@@ -44,7 +44,7 @@ constexpr LiteralRow kSpeedAdvancedRows[] = {
     {u"hectometer/hour",            1e2 / 3600.0},
     {u"hectometer/minute",          1e2 / 60.0},
     {u"hectometer/second",          1e2},
-    {u"inch/day",                   0.025400000000000002 / 86400.0},
+    {u"inch/day",                   0.025400000000000002 / 86400.0},  // the inch above, kept for the same results
     {u"inch/hour",                  0.025400000000000002 / 3600.0},
     {u"inch/minute",                0.025400000000000002 / 60.0},
     {u"inch/second",                0.025400000000000002},
@@ -88,7 +88,7 @@ constexpr LiteralRow kSpeedAdvancedRows[] = {
     {u"speed of sound [air]",       330},
     {u"speed of sound [metal]",     5000},
     {u"speed of sound [water]",     1500},
-    {u"yard/day",                   0.9144000000000001 / 86400.0},
+    {u"yard/day",                   0.9144000000000001 / 86400.0},  // 0.3048 × 3 in doubles, one step above 0.9144
     {u"yard/hour",                  0.9144000000000001 / 3600.0},
     {u"yard/minute",                0.9144000000000001 / 60.0},
     {u"yard/second",                0.9144000000000001},

@@ -9,6 +9,7 @@
 
 namespace zarn::test {
 
+// What one zarn-cli command printed and returned.
 struct Outcome {
     int status;
     std::string out;
@@ -23,8 +24,7 @@ inline Outcome RunCliOn(const std::vector<std::string>& args, std::istream& in, 
     return {status, "", err.str()};
 }
 
-// Runs zarn-cli in-process with `input` as standard input, by default with the
-// build tree's program folder.
+// Runs zarn-cli in-process with `input` as its standard input.
 inline Outcome RunCli(const std::vector<std::string>& args, const std::string& input = "",
                       const std::filesystem::path& folder = ZARN_PROGRAM_DIR) {
     std::istringstream in(input);
