@@ -87,12 +87,20 @@ QString SettingsStore::DefaultFilePath() {
 }
 
 std::optional<QString> SettingsStore::ReadString(const QString& keyPath, const QString& name) const {
-    if (m_filePath.isEmpty()) return std::nullopt;
-    const std::optional<IniFile> values = ReadFile(m_filePath);
-    if (!values) return std::nullopt;
-    const std::optional<std::u16string> text = values->ReadString(SettingsKey(keyPath, name));
-    if (!text) return std::nullopt;
-    return ToQString(*text);
+    return ReadStrings(keyPath, {name}).front();
+}
+
+std::vector<std::optional<QString>> SettingsStore::ReadStrings(const QString& keyPath,
+                                                               const QStringList& names) const {
+    std::vector<std::optional<QString>> texts(static_cast<std::size_t>(names.size()));
+    const std::optional<IniFile> values = m_filePath.isEmpty() ? std::nullopt : ReadFile(m_filePath);
+    if (!values) return texts;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const std::optional<std::u16string> text =
+            values->ReadString(SettingsKey(keyPath, names[static_cast<qsizetype>(i)]));
+        if (text) texts[i] = ToQString(*text);
+    }
+    return texts;
 }
 
 bool SettingsStore::WriteStrings(const QString& keyPath, const NamedValues& values) {

@@ -32,6 +32,8 @@ public:
     // The whole text of the value; nothing when it is absent, is not a string,
     // or the file cannot be read or is damaged.
     std::optional<QString> ReadString(const QString& keyPath, const QString& name) const;
+    // The values of `names`, in that order, from one read of the file.
+    std::vector<std::optional<QString>> ReadStrings(const QString& keyPath, const QStringList& names) const;
 
     // Sets every value in one write; false when the file could not be written.
     bool WriteStrings(const QString& keyPath, const NamedValues& values);

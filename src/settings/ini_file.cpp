@@ -297,7 +297,6 @@ std::optional<std::u16string> UnescapeIniString(std::string_view raw) {
 std::optional<IniFile> IniFile::Parse(std::string_view bytes) {
     if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
     IniFile file;
-    std::unordered_map<std::u16string, std::size_t> index;
     std::u16string section;
     std::size_t at = 0;
     while (at < bytes.size()) {
@@ -312,22 +311,19 @@ std::optional<IniFile> IniFile::Parse(std::string_view bytes) {
         }
         const std::size_t equals = line.find('=');
         if (equals == std::string_view::npos) return std::nullopt;
-        const std::u16string name = NormaliseIniKey(UnescapeKey(Trim(line.substr(0, equals))));
+        std::u16string name = NormaliseIniKey(UnescapeKey(Trim(line.substr(0, equals))));
         if (name.empty()) continue;  // a nameless entry names no value
-        std::u16string key = section.empty() ? name : section + u'/' + name;
-        std::string value(Trim(line.substr(equals + 1)));
-        const auto [found, added] = index.try_emplace(std::move(key), file.m_entries.size());
-        if (added) file.m_entries.push_back({found->first, std::move(value)});
-        else file.m_entries[found->second].rawValue = std::move(value);
+        file.m_entries.push_back({section.empty() ? std::move(name) : section + u'/' + name,
+                                  std::string(Trim(line.substr(equals + 1)))});
     }
     return file;
 }
 
 const IniFile::Entry* IniFile::Find(std::u16string_view key) const {
     const std::u16string wanted = NormaliseIniKey(key);
-    const auto found = std::find_if(m_entries.begin(), m_entries.end(),
+    const auto found = std::find_if(m_entries.rbegin(), m_entries.rend(),
                                     [&](const Entry& entry) { return entry.key == wanted; });
-    return found == m_entries.end() ? nullptr : &*found;
+    return found == m_entries.rend() ? nullptr : &*found;
 }
 
 IniFile::Entry* IniFile::Find(std::u16string_view key) {
@@ -348,31 +344,35 @@ void IniFile::SetString(std::u16string_view key, std::u16string_view text) {
 }
 
 bool IniFile::Remove(std::u16string_view key) {
-    const Entry* entry = Find(key);
-    if (!entry) return false;
-    m_entries.erase(m_entries.begin() + (entry - m_entries.data()));
-    return true;
+    const std::u16string wanted = NormaliseIniKey(key);
+    return std::erase_if(m_entries, [&](const Entry& entry) { return entry.key == wanted; }) > 0;
 }
 
 std::string IniFile::Format() const {
+    // Each key once, where it first appeared, with the value that holds.
+    std::unordered_map<std::u16string_view, const Entry*> holding;
+    for (const Entry& entry : m_entries) holding[entry.key] = &entry;
+
     // Sections in the order of their first value, each with all of its values.
-    std::vector<std::pair<std::u16string, std::vector<const Entry*>>> sections;
-    std::unordered_map<std::u16string, std::size_t> sectionIndex;
+    std::vector<std::pair<std::u16string_view, std::vector<const Entry*>>> sections;
+    std::unordered_map<std::u16string_view, std::size_t> sectionIndex;
     for (const Entry& entry : m_entries) {
-        const std::size_t slash = entry.key.find(u'/');
-        std::u16string section = slash == std::u16string::npos ? std::u16string() : entry.key.substr(0, slash);
-        const auto [found, added] = sectionIndex.try_emplace(section, sections.size());
-        if (added) sections.push_back({std::move(section), {}});
-        sections[found->second].second.push_back(&entry);
+        const auto held = holding.find(entry.key);
+        if (held == holding.end()) continue;  // written already
+        const std::u16string_view key = entry.key;
+        const std::u16string_view section = key.substr(0, std::min(key.find(u'/'), key.size()));
+        const auto [found, added] = sectionIndex.try_emplace(section == key ? std::u16string_view() : section,
+                                                             sections.size());
+        if (added) sections.push_back({found->first, {}});
+        sections[found->second].second.push_back(held->second);
+        holding.erase(held);
     }
     std::string text;
     for (const auto& [section, entries] : sections) {
         if (!text.empty()) text.push_back('\n');
         text += SectionHeader(section) + '\n';
         for (const Entry* entry : entries) {
-            const std::u16string_view name =
-                section.empty() ? std::u16string_view(entry->key)
-                                : std::u16string_view(entry->key).substr(section.size() + 1);
+            const std::u16string_view name = std::u16string_view(entry->key).substr(section.empty() ? 0 : section.size() + 1);
             text += EscapeKey(name) + '=' + entry->rawValue + '\n';
         }
     }

@@ -39,9 +39,12 @@ private:
         std::string rawValue;  // as the file spells it
     };
 
+    // The occurrence that holds: the last.
     Entry* Find(std::u16string_view key);
     const Entry* Find(std::u16string_view key) const;
 
+    // In file order, repeated keys included: reading looks up a few keys, so
+    // only writing pays for sorting out the repeats.
     std::vector<Entry> m_entries;
 };
 
