@@ -5,7 +5,7 @@
 #include "catalogue/fetch_units.h"
 #include "cli/commands.h"
 #include "cli/page_lookup.h"
-#include "cli/utf8.h"
+#include "text/utf8.h"
 #include "convert/unit_list.h"
 
 namespace zarn::cli {

@@ -7,7 +7,7 @@
 #include "cli/line_reader.h"
 #include "cli/page_lookup.h"
 #include "cli/terminal_text.h"
-#include "cli/utf8.h"
+#include "text/utf8.h"
 #include "convert/result_text.h"
 #include "convert/unit_list.h"
 

@@ -5,6 +5,8 @@
 #include <unordered_map>
 #include <utility>
 
+#include "text/utf8.h"
+
 namespace zarn {
 
 namespace {
@@ -39,67 +41,6 @@ std::optional<char16_t> FixedHex(std::string_view text, std::size_t at, std::siz
     return static_cast<char16_t>(value);
 }
 
-void AppendCodePoint(std::u16string& out, char32_t c) {
-    if (c < 0x10000) {
-        out.push_back(static_cast<char16_t>(c));
-    } else {
-        c -= 0x10000;
-        out.push_back(static_cast<char16_t>(0xD800 + (c >> 10)));
-        out.push_back(static_cast<char16_t>(0xDC00 + (c & 0x3FF)));
-    }
-}
-
-// The UTF-8 sequence at `at`, which moves past it; nothing when it is not
-// well formed (overlong, a surrogate, beyond U+10FFFF or cut short).
-std::optional<char32_t> DecodeUtf8(std::string_view text, std::size_t& at) {
-    const auto lead = static_cast<unsigned char>(text[at]);
-    std::size_t length = 0;
-    char32_t c = 0;
-    if (lead < 0x80) {
-        ++at;
-        return lead;
-    } else if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-        c = lead & 0x1F;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        c = lead & 0x0F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        c = lead & 0x07;
-    } else {
-        return std::nullopt;
-    }
-    if (text.size() - at < length) return std::nullopt;
-    for (std::size_t i = 1; i < length; ++i) {
-        const auto next = static_cast<unsigned char>(text[at + i]);
-        if ((next & 0xC0) != 0x80) return std::nullopt;
-        c = (c << 6) | (next & 0x3F);
-    }
-    const char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (c < smallest[length] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return std::nullopt;
-    at += length;
-    return c;
-}
-
-void AppendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out.push_back(static_cast<char>(c));
-    } else if (c < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else if (c < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    }
-}
-
 void AppendHexEscape(std::string& out, char16_t c) {
     out += "\\x";
     bool leading = true;
@@ -128,8 +69,9 @@ std::u16string UnescapeKey(std::string_view text) {
         } else if (c == '%' && FixedHex(text, at + 1, 2)) {
             key.push_back(*FixedHex(text, at + 1, 2));
             at += 3;
-        } else if (const std::optional<char32_t> decoded = DecodeUtf8(text, at)) {
-            AppendCodePoint(key, *decoded);
+        } else if (const std::optional<DecodedChar> decoded = DecodeUtf8(text, at)) {
+            AppendUtf16(key, decoded->c);
+            at += decoded->length;
         } else {
             key.push_back(kReplacement);
             ++at;
@@ -280,8 +222,9 @@ std::optional<std::u16string> UnescapeIniString(std::string_view raw) {
             }
             default: return std::nullopt;
             }
-        } else if (const std::optional<char32_t> decoded = DecodeUtf8(raw, at)) {
-            AppendCodePoint(text, *decoded);
+        } else if (const std::optional<DecodedChar> decoded = DecodeUtf8(raw, at)) {
+            AppendUtf16(text, decoded->c);
+            at += decoded->length;
         } else {
             return std::nullopt;
         }
