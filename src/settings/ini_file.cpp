@@ -41,6 +41,29 @@ std::optional<char16_t> FixedHex(std::string_view text, std::size_t at, std::siz
     return static_cast<char16_t>(value);
 }
 
+// "%XX" for a character up to U+00FF, "%UXXXX" for any other.
+void AppendPercentEscape(std::string& out, char16_t c) {
+    out += c <= 0xFF ? "%" : "%U";
+    for (int shift = c <= 0xFF ? 4 : 12; shift >= 0; shift -= 4) out.push_back(kHexDigits[(c >> shift) & 0xF]);
+}
+
+// The code unit of a numeric escape whose first character, 'x' or an octal
+// digit, was read: as many hexadecimal or octal digits as follow, from `at`.
+std::optional<char16_t> ReadNumericEscape(std::string_view raw, std::size_t& at, char first) {
+    const bool hex = first == 'x';
+    const unsigned base = hex ? 16 : 8;
+    unsigned value = hex ? 0 : static_cast<unsigned>(first - '0');
+    std::size_t digits = hex ? 0 : 1;
+    for (; at < raw.size(); ++at, ++digits) {
+        const std::optional<unsigned> digit = HexValue(raw[at]);
+        if (!digit || *digit >= base) break;
+        value = value * base + *digit;
+        if (value > 0xFFFF) return std::nullopt;
+    }
+    if (digits == 0) return std::nullopt;
+    return static_cast<char16_t>(value);
+}
+
 void AppendHexEscape(std::string& out, char16_t c) {
     out += "\\x";
     bool leading = true;
@@ -90,8 +113,7 @@ std::string EscapeKey(std::u16string_view key) {
         } else if (plain) {
             text.push_back(static_cast<char>(c));
         } else {
-            text += c <= 0xFF ? "%" : "%U";
-            for (int shift = c <= 0xFF ? 4 : 12; shift >= 0; shift -= 4) text.push_back(kHexDigits[(c >> shift) & 0xF]);
+            AppendPercentEscape(text, c);
         }
     }
     return text;
@@ -118,7 +140,11 @@ std::string SectionHeader(std::u16string_view section) {
     if (section == u"General") return "[%General]";
     std::string name = EscapeKey(section);
     // Any other spelling of "general" is escaped, or it would read as no section.
-    if (IsGeneral(name)) name = "%" + std::string{kHexDigits[name[0] >> 4], kHexDigits[name[0] & 0xF]} + name.substr(1);
+    if (IsGeneral(name)) {
+        std::string escaped;
+        AppendPercentEscape(escaped, static_cast<char16_t>(name[0]));
+        name = escaped + name.substr(1);
+    }
     return "[" + name + "]";
 }
 
@@ -164,10 +190,9 @@ std::string EscapeIniString(std::u16string_view text) {
         case u'"': body += "\\\""; break;
         case u'\\': body += "\\\\"; break;
         default: {
-            const bool highSurrogate = c >= 0xD800 && c <= 0xDBFF;
-            const bool pairs = highSurrogate && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF;
-            if (pairs) {
-                AppendUtf8(body, 0x10000 + ((static_cast<char32_t>(c) - 0xD800) << 10) + (text[i + 1] - 0xDC00));
+            const char16_t next = i + 1 < text.size() ? text[i + 1] : u'\0';
+            if (c >= 0xD800 && c <= 0xDBFF && next >= 0xDC00 && next <= 0xDFFF) {
+                AppendUtf8(body, 0x10000 + ((static_cast<char32_t>(c) - 0xD800) << 10) + (next - 0xDC00));
                 ++i;
             } else if (c < 0x20 || c == 0x7F || (c >= 0xD800 && c <= 0xDFFF)) {
                 // Controls, and halves of pairs that UTF-8 cannot carry.
@@ -208,16 +233,9 @@ std::optional<std::u16string> UnescapeIniString(std::string_view raw) {
             case '"': case '?': case '\'': case '\\': text.push_back(static_cast<char16_t>(escaped)); break;
             case 'x':
             case '0': case '1': case '2': case '3': case '4': case '5': case '6': case '7': {
-                // Hexadecimal after "\x", octal after "\" and an octal digit: as many digits as follow.
-                const unsigned base = escaped == 'x' ? 16 : 8;
-                unsigned value = escaped == 'x' ? 0 : static_cast<unsigned>(escaped - '0');
-                std::size_t digits = escaped == 'x' ? 0 : 1;
-                for (std::optional<unsigned> d; at < raw.size() && (d = HexValue(raw[at])) && *d < base; ++at, ++digits) {
-                    value = value * base + *d;
-                    if (value > 0xFFFF) return std::nullopt;
-                }
-                if (digits == 0) return std::nullopt;
-                text.push_back(static_cast<char16_t>(value));
+                const std::optional<char16_t> unit = ReadNumericEscape(raw, at, escaped);
+                if (!unit) return std::nullopt;
+                text.push_back(*unit);
                 break;
             }
             default: return std::nullopt;
@@ -315,7 +333,8 @@ std::string IniFile::Format() const {
         if (!text.empty()) text.push_back('\n');
         text += SectionHeader(section) + '\n';
         for (const Entry* entry : entries) {
-            const std::u16string_view name = std::u16string_view(entry->key).substr(section.empty() ? 0 : section.size() + 1);
+            const std::size_t nameStart = section.empty() ? 0 : section.size() + 1;
+            const std::u16string_view name = std::u16string_view(entry->key).substr(nameStart);
             text += EscapeKey(name) + '=' + entry->rawValue + '\n';
         }
     }

@@ -26,7 +26,8 @@ void RememberedConversion::Save(const Conversion& conversion) {
 
 Conversion RememberedConversion::Load() const {
     // One read, so that the four values come from the same save.
-    const std::vector<std::optional<QString>> texts = m_store.ReadStrings(kKeyPath, {kCategory, kSubtype, kFrom, kTo});
+    const std::vector<std::optional<QString>> texts =
+        m_store.ReadStrings(kKeyPath, {kCategory, kSubtype, kFrom, kTo});
     const auto text = [&](std::size_t i) { return texts[i].value_or(QString()); };
     return {text(0), text(1), text(2), text(3)};
 }

@@ -116,34 +116,36 @@ TEST(IniFile, EveryStringAndKeyComesBackAsItWasWritten) {
         u"; not a comment",
         u"#1",
     };
+    // Each key holds its own name as its value.
+    const std::u16string keys[] = {u"SOFTWARE/QX_ZARN/odd key \u00e9\u4e00 %\\", u"top", u"General/x",
+                                   u"general/x", u"GENERAL/y/z"};
+    const auto textKey = [](std::size_t i) {
+        return u"SOFTWARE/QX_ZARN/v" + std::u16string(1, static_cast<char16_t>(u'a' + i));
+    };
     IniFile file;
-    int i = 0;
-    for (const std::u16string& text : texts) {
+    for (std::size_t i = 0; i < std::size(texts); ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(UnescapeIniString(EscapeIniString(text)), text);
-        file.SetString(u"SOFTWARE/QX_ZARN/v" + std::u16string(1, static_cast<char16_t>(u'a' + i++)), text);
+        EXPECT_EQ(UnescapeIniString(EscapeIniString(texts[i])), texts[i]);
+        file.SetString(textKey(i), texts[i]);
     }
-    const std::u16string keys[] = {u"SOFTWARE/QX_ZARN/odd key \u00e9\u4e00 %\\", u"top", u"General/x", u"general/x",
-                                   u"GENERAL/y/z"};
     for (const std::u16string& key : keys) file.SetString(key, key);
+
     const std::optional<IniFile> reread = IniFile::Parse(file.Format());
     ASSERT_TRUE(reread);
-    i = 0;
-    for (const std::u16string& text : texts)
-        EXPECT_EQ(reread->ReadString(u"SOFTWARE/QX_ZARN/v" + std::u16string(1, static_cast<char16_t>(u'a' + i++))), text);
+    for (std::size_t i = 0; i < std::size(texts); ++i) EXPECT_EQ(reread->ReadString(textKey(i)), texts[i]);
     for (const std::u16string& key : keys) EXPECT_EQ(reread->ReadString(key), key);
     EXPECT_EQ(reread->ReadString(u"x"), std::nullopt);
 }
 
 TEST(IniFile, RewritingKeepsOtherValuesAsTheyWereSpelled) {
-    std::optional<IniFile> file =
-        IniFile::Parse("[Other]\nlist=a, b\nbytes=@ByteArray(x)\n\n[SOFTWARE]\nQX_ZARN\\category=Area\nQX_ZARN\\to=nit\n");
+    const std::string other = "[Other]\nlist=a, b\nbytes=@ByteArray(x)\n\n";
+    std::optional<IniFile> file = IniFile::Parse(other + "[SOFTWARE]\nQX_ZARN\\category=Area\nQX_ZARN\\to=nit\n");
     ASSERT_TRUE(file);
     file->SetString(u"SOFTWARE/QX_ZARN/category", u"Mass");
     EXPECT_TRUE(file->Remove(u"SOFTWARE/QX_ZARN/to"));
     EXPECT_FALSE(file->Remove(u"SOFTWARE/QX_ZARN/to"));
     file->SetString(u"SOFTWARE/QX_ZARN/from", u"gram");
-    EXPECT_EQ(file->Format(), "[Other]\nlist=a, b\nbytes=@ByteArray(x)\n\n[SOFTWARE]\nQX_ZARN\\category=Mass\nQX_ZARN\\from=gram\n");
+    EXPECT_EQ(file->Format(), other + "[SOFTWARE]\nQX_ZARN\\category=Mass\nQX_ZARN\\from=gram\n");
 }
 
 }  // namespace
