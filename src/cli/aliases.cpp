@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "cli/utf8.h"
+#include "text/utf8.h"
 #include "convert/unit_list.h"
 
 namespace zarn::cli {

@@ -6,7 +6,7 @@
 #include "cli/commands.h"
 #include "cli/page_lookup.h"
 #include "cli/unit_resolution.h"
-#include "cli/utf8.h"
+#include "text/utf8.h"
 #include "convert/unit_list.h"
 
 namespace zarn::cli {

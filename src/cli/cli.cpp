@@ -10,7 +10,7 @@
 #include "cli/commands.h"
 #include "cli/fd_stream.h"
 #include "cli/terminal_text.h"
-#include "cli/utf8.h"
+#include "text/utf8.h"
 #include "zarn_version.h"
 
 namespace zarn::cli {

@@ -10,7 +10,7 @@
 #include "cli/suggestions.h"
 #include "cli/terminal_text.h"
 #include "cli/unit_resolution.h"
-#include "cli/utf8.h"
+#include "text/utf8.h"
 #include "convert/result_text.h"
 
 namespace zarn::cli {

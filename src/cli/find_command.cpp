@@ -3,7 +3,7 @@
 #include "cli/aliases.h"
 #include "cli/commands.h"
 #include "cli/terminal_text.h"
-#include "cli/utf8.h"
+#include "text/utf8.h"
 #include "search/search_index.h"
 #include "search/white_space.h"
 #include "search/word_search.h"

@@ -25,10 +25,11 @@ void RememberedConversion::Save(const Conversion& conversion) {
 }
 
 Conversion RememberedConversion::Load() const {
-    const auto read = [this](const QString& name) {
-        return m_store.ReadString(kKeyPath, name).value_or(QString());
-    };
-    return {read(kCategory), read(kSubtype), read(kFrom), read(kTo)};
+    // One read, so that the four values come from the same save.
+    const std::vector<std::optional<QString>> texts =
+        m_store.ReadStrings(kKeyPath, {kCategory, kSubtype, kFrom, kTo});
+    const auto text = [&](std::size_t i) { return texts[i].value_or(QString()); };
+    return {text(0), text(1), text(2), text(3)};
 }
 
 void RememberedConversion::Clear() { m_store.RemoveValues(kKeyPath, {kCategory, kSubtype, kFrom, kTo}); }

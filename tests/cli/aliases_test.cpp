@@ -12,7 +12,7 @@
 #include "cli/aliases.h"
 #include "cli/page_lookup.h"
 #include "cli/unit_resolution.h"
-#include "cli/utf8.h"
+#include "text/utf8.h"
 
 namespace zarn {
 namespace {
