@@ -1,6 +1,7 @@
 // Any bytes as "zarn.dat": reading record after record always ends, never holds
 // more than the file could, and gives exactly the records that the stored form
-// describes, also where the file's read buffer ends inside a string.
+// describes. The reader's buffer is made a few bytes small, so that counts and
+// characters of every input are split between two buffer fills.
 #include <unistd.h>
 
 #include <cstdint>
@@ -19,8 +20,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The reader fills a buffer of this many bytes at a time.
-constexpr std::size_t kReadBufferBytes = 64 * 1024;
+// Odd, so that a 4-byte count or a 2-byte character can be split after any of
+// its bytes.
+constexpr std::size_t kReadBufferBytes = 13;
 
 // A folder of its own for the one index file, removed at exit.
 class ScratchFolder {
@@ -94,7 +96,8 @@ void CheckIndex(const std::string& bytes) {
         if (!out) std::abort();
     }
     // An existing file is only ever read: any attempt to build one is a fault.
-    zarn::SearchIndex index([](zarn::PageKindId) -> std::unique_ptr<zarn::PageKind> { std::abort(); });
+    zarn::SearchIndex index([](zarn::PageKindId) -> std::unique_ptr<zarn::PageKind> { std::abort(); }, {},
+                            kReadBufferBytes);
     if (!index.Open(Folder().Path())) std::abort();
 
     // Each record takes at least six counts, so reading must end by then.
@@ -119,19 +122,6 @@ void CheckIndex(const std::string& bytes) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const std::string bytes(reinterpret_cast<const char*>(data), size);
-    CheckIndex(bytes);
-
-    // For one input in sixteen, the rest of the input again behind one long
-    // string that ends a few bytes before the end of the first read buffer, so
-    // that the rest's first counts and characters are split between two buffer
-    // fills. (Reading the long string is slow under instrumentation, hence not
-    // for every input.)
-    if (size == 0 || (data[0] & 0xF0) != 0xF0) return 0;
-    const std::size_t shortBy = 2 * (data[0] % 8);
-    std::string shifted;
-    zarn::AppendIndexString(shifted, std::u16string((kReadBufferBytes - zarn::kCountBytes - shortBy) / 2, u'x'));
-    shifted += bytes.substr(1);
-    CheckIndex(shifted);
+    CheckIndex(std::string(reinterpret_cast<const char*>(data), size));
     return 0;
 }
