@@ -2,12 +2,13 @@
 
 namespace zarn {
 
-// Told when the user picks another unit, so that the conversion can be
-// remembered for the next start (the main view implements it).
+// Told when the user picks other units, so that the conversion can be
+// remembered for the next start (the main view implements it, and keeps it
+// only while Remember Last Conversion is on).
 class ConversionRecorder {
 public:
     virtual ~ConversionRecorder() = default;
-    virtual void SaveLastConversion() = 0;
+    virtual void RecordConversion() = 0;
 };
 
 }  // namespace zarn

@@ -28,10 +28,6 @@ using platform::ToU16String;
 
 namespace {
 
-// The Convert text is judged on its first 99 characters, as the field's
-// 100-character buffer held them.
-constexpr qsizetype kConvertTextRead = 99;
-
 const QColor kLabelColor(0, 0, 200);
 const QColor kResultBackground(255, 255, 255);
 const QColor kResultTextColor(0, 0, 0);
@@ -244,7 +240,7 @@ void CConvertPage::UpdateResult() {
     const auto rows = static_cast<int>(table.size());
     if (from < 0 || to < 0 || from >= rows || to >= rows) return;  // an empty page converts nothing
 
-    const std::u16string text = ToU16String(m_editConvert->Text().left(kConvertTextRead));
+    const std::u16string text = ToU16String(m_editConvert->Text());
     const std::optional<std::u16string> result = ResultText(
         text, *m_pKind, table[static_cast<std::size_t>(from)].factor, table[static_cast<std::size_t>(to)].factor);
     if (result) m_editResult->SetText(ToQString(*result));
@@ -258,12 +254,12 @@ void CConvertPage::OnSetfocusConvert() {
 void CConvertPage::OnUpdateConvert() { UpdateResult(); }
 
 void CConvertPage::OnSelchangeFromList() {
-    if (m_pView) m_pView->SaveLastConversion();
+    if (m_pView) m_pView->RecordConversion();
     UpdateResult();
 }
 
 void CConvertPage::OnSelchangeToList() {
-    if (m_pView) m_pView->SaveLastConversion();
+    if (m_pView) m_pView->RecordConversion();
     UpdateResult();
 }
 

@@ -40,9 +40,12 @@ bool Overflows(const std::string& mantissa, long long exponent) {
 }  // namespace
 
 std::optional<double> ParseNumber(std::u16string_view text) {
+    if (text.empty()) return 0.0;  // nothing to consume: the whole text was read
+    // Leading white space is skipped only in front of a number: blanks alone
+    // are not consumed, so they are no number.
     std::size_t at = 0;
     while (at < text.size() && IsSpace(text[at])) ++at;
-    if (at == text.size()) return 0.0;  // nothing to consume: the whole text was read
+    if (at == text.size()) return std::nullopt;
 
     bool negative = false;
     if (text[at] == u'+' || text[at] == u'-') negative = text[at++] == u'-';

@@ -12,7 +12,8 @@ inline constexpr std::u16string_view kPlaceholder = u"<...>";
 inline constexpr std::u16string_view kInvalidNumber = u"<invalid number>";
 
 // The number that the whole text spells: optional leading white space, sign,
-// digits with at most one '.', optional exponent. The empty text is 0. No
+// digits with at most one '.', optional exponent. The empty text is 0, but
+// white space alone is no number. No
 // hexadecimal, no infinity or not-a-number words. Correctly rounded; a
 // magnitude too large for a double is an infinity.
 std::optional<double> ParseNumber(std::u16string_view text);

@@ -3,6 +3,7 @@
 #include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QTextCursor>
 #include <algorithm>
 
@@ -18,6 +19,9 @@ EditField::EditField(QWidget* parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setTabChangesFocus(true);
     document()->setDocumentMargin(0);
+    // Dropped or dragged text would move characters around inside the number.
+    setAcceptDrops(false);
+    viewport()->setAcceptDrops(false);
     connect(this, &QPlainTextEdit::textChanged, this, &EditField::textUpdated);
     connect(m_tapAndHold, &TapAndHold::recognised, this,
             [this](QPoint point) { emit contextMenuGesture(ViewportToField(point)); });
@@ -92,6 +96,18 @@ void EditField::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QPlainTextEdit::keyPressEvent(event);
+}
+
+void EditField::mousePressEvent(QMouseEvent* event) {
+    // A press inside the selection would start dragging the selected text, and
+    // gaining the focus by that very press selects all of it. Without the old
+    // selection the press places the caret and a drag selects from there.
+    if (event->button() == Qt::LeftButton && !(event->modifiers() & Qt::ShiftModifier)) {
+        QTextCursor cursor = textCursor();
+        cursor.clearSelection();
+        setTextCursor(cursor);
+    }
+    QPlainTextEdit::mousePressEvent(event);
 }
 
 void EditField::contextMenuEvent(QContextMenuEvent* event) {

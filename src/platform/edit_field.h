@@ -14,6 +14,7 @@ struct TextSelection {
 
 // A text field that shows one line and scrolls it sideways. It may hold line
 // breaks: with SetAcceptsReturn the user can type them, and a paste can bring them.
+// Text is never dragged out of it or dropped into it: a press and drag selects.
 class EditField : public QPlainTextEdit {
     Q_OBJECT
 public:
@@ -53,6 +54,7 @@ signals:
 protected:
     void focusInEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:

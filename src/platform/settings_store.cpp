@@ -1,37 +1,28 @@
 #include "platform/settings_store.h"
 
-#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSet>
-#include <QSettings>
+#include <QLockFile>
+#include <QSaveFile>
 #include <QStandardPaths>
-#include <algorithm>
-#include <cstdio>
+
+#include "platform/qt_strings.h"
+#include "settings/ini_file.h"
 
 namespace zarn::platform {
 
 namespace {
 
-// The settings file writes key paths with '/' between the parts; the stored
-// key paths use '\' as the registry did.
-QString SettingsKey(const QString& keyPath, const QString& name) {
-    QString path = keyPath;
+// The stored key paths use '\' between their parts, as the registry did.
+std::u16string SettingsKey(const QString& keyPath, const QString& name) {
+    QString path = keyPath + QLatin1Char('/') + name;
     path.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    return path + QLatin1Char('/') + name;
+    return ToU16String(path);
 }
 
-// Checked before reading: the settings cache keeps a file's values while its
-// size and time stay the same, even when the file has become unreadable.
-bool Readable(const QString& filePath) {
-    const QFileInfo info(filePath);
-    return info.isFile() && info.isReadable();
-}
-
-// Checked before any value is set: a write that fails keeps its values pending
-// in the settings cache, where later reads in this process would see them.
-// Every write puts a new file beside the old one and renames it over it, so the
-// folder must be writable too.
+// Checked before any write: a write puts a new file beside the old one and
+// renames it over it, so the folder must be writable too.
 bool Writable(const QString& filePath) {
     const QFileInfo info(filePath);
     if (info.exists() && !(info.isFile() && info.isWritable())) return false;
@@ -45,61 +36,45 @@ bool Writable(const QString& filePath) {
     return folder.isDir() && folder.isWritable();
 }
 
-// One version of a file: the settings cache parses a file again only when it
-// changes, and reports a damaged file only when it parses it.
-QString Version(const QString& filePath) {
-    const QFileInfo info(filePath);
-    return QStringLiteral("%1|%2|%3")
-        .arg(info.absoluteFilePath())
-        .arg(info.size())
-        .arg(info.lastModified().toMSecsSinceEpoch());
+// The file's values; nothing when it is missing, unreadable or damaged.
+std::optional<IniFile> ReadFile(const QString& filePath) {
+    QFile file(filePath);
+    if (!QFileInfo(filePath).isFile() || !file.open(QIODevice::ReadOnly)) return std::nullopt;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) return std::nullopt;
+    return IniFile::Parse(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
-// The versions of files found damaged in this process, so that a damaged file
-// reads the same, as holding no values, at every read and not only at the
-// first, which parsed it.
-QSet<QString>& DamagedVersions() {
-    static QSet<QString> versions;
-    return versions;
-}
-
-bool IsDamaged(const QString& filePath, const QSettings& settings) {
-    const QString version = Version(filePath);
-    if (settings.status() == QSettings::FormatError) DamagedVersions().insert(version);
-    return DamagedVersions().contains(version);
-}
-
-// A key with an empty part, such as one from a line "=value" inside a group,
-// is written back in a form that the next start cannot read.
-bool IsMalformed(const QString& key) {
-    return key.split(QLatin1Char('/')).contains(QString());
-}
-
-bool NeedsFreshFile(const QString& filePath, const QSettings& settings) {
-    const QStringList keys = settings.allKeys();  // parses the file, so that its damage shows
-    return IsDamaged(filePath, settings) || std::any_of(keys.begin(), keys.end(), IsMalformed);
-}
-
-// Writes the file anew beside the old one and renames it over it: the old
-// file's well-formed values (none from a damaged file) with `values` set, so
-// that nothing damaged is carried over into what the next start reads.
-bool ReplaceFile(const QString& filePath, const QSettings& old, const QString& keyPath,
-                 const SettingsStore::NamedValues& values) {
-    const QString fresh = filePath + QStringLiteral(".new");
-    QFile::remove(fresh);
-    {
-        QSettings settings(fresh, QSettings::IniFormat);
-        if (!IsDamaged(filePath, old))
-            for (const QString& key : old.allKeys())
-                if (!IsMalformed(key)) settings.setValue(key, old.value(key));
-        for (const auto& [name, text] : values) settings.setValue(SettingsKey(keyPath, name), text);
-        settings.sync();
-        if (settings.status() != QSettings::NoError) {
-            QFile::remove(fresh);
-            return false;
-        }
+// Replaces the file's contents in one step. Writing through a link to the
+// file and keeping the file's mode, so a save never turns a link into a copy
+// or opens a private file to others.
+bool WriteFile(const QString& filePath, const IniFile& values) {
+    QSaveFile file(filePath);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    const std::string text = values.Format();
+    if (file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size())) {
+        file.cancelWriting();
+        return false;
     }
-    return std::rename(QFile::encodeName(fresh).constData(), QFile::encodeName(filePath).constData()) == 0;
+    return file.commit();
+}
+
+// Reads, changes and writes the file while holding its lock, so that two
+// programs saving at once do not lose each other's values. A damaged file is
+// replaced by one that holds only the change. `change` returns false when it
+// changed nothing, so nothing needs writing.
+template <typename Change>
+bool UpdateFile(const QString& filePath, Change change) {
+    if (filePath.isEmpty() || !Writable(filePath)) return false;
+    const QFileInfo info(filePath);
+    // Values that cannot be read cannot be kept, so such a file stays as it is.
+    if (info.exists() && !info.isReadable()) return false;
+    if (!QDir().mkpath(info.absolutePath())) return false;
+    QLockFile lock(filePath + QStringLiteral(".lock"));
+    if (!lock.tryLock(5000)) return false;
+    IniFile values = ReadFile(filePath).value_or(IniFile());
+    if (!change(values)) return true;
+    return WriteFile(filePath, values);
 }
 
 }  // namespace
@@ -111,37 +86,28 @@ QString SettingsStore::DefaultFilePath() {
            QStringLiteral("/zarn/zarn.conf");
 }
 
-std::optional<QString> SettingsStore::ReadString(const QString& keyPath,
-                                                 const QString& name) const {
-    if (m_filePath.isEmpty() || !Readable(m_filePath)) return std::nullopt;
-    const QSettings settings(m_filePath, QSettings::IniFormat);
-    const QVariant value = settings.value(SettingsKey(keyPath, name));
-    // The file is parsed on first access, so its status is known only now.
-    if (IsDamaged(m_filePath, settings) || settings.status() != QSettings::NoError) return std::nullopt;
-    // Values that the file spells as lists, byte arrays or other types are not
-    // strings and count as absent.
-    if (value.typeId() != QMetaType::QString) return std::nullopt;
-    return value.toString();
+std::optional<QString> SettingsStore::ReadString(const QString& keyPath, const QString& name) const {
+    if (m_filePath.isEmpty()) return std::nullopt;
+    const std::optional<IniFile> values = ReadFile(m_filePath);
+    if (!values) return std::nullopt;
+    const std::optional<std::u16string> text = values->ReadString(SettingsKey(keyPath, name));
+    if (!text) return std::nullopt;
+    return ToQString(*text);
 }
 
 bool SettingsStore::WriteStrings(const QString& keyPath, const NamedValues& values) {
-    if (m_filePath.isEmpty() || !Writable(m_filePath)) return false;
-    QSettings settings(m_filePath, QSettings::IniFormat);
-    if (NeedsFreshFile(m_filePath, settings)) return ReplaceFile(m_filePath, settings, keyPath, values);
-    for (const auto& [name, text] : values) settings.setValue(SettingsKey(keyPath, name), text);
-    settings.sync();
-    return settings.status() != QSettings::AccessError;
+    return UpdateFile(m_filePath, [&](IniFile& file) {
+        for (const auto& [name, text] : values) file.SetString(SettingsKey(keyPath, name), ToU16String(text));
+        return true;
+    });
 }
 
 bool SettingsStore::RemoveValues(const QString& keyPath, const QStringList& names) {
-    if (m_filePath.isEmpty() || !Writable(m_filePath)) return false;
-    QSettings settings(m_filePath, QSettings::IniFormat);
-    settings.allKeys();  // parses the file, so that its damage shows
-    // A damaged file holds no values to remove.
-    if (IsDamaged(m_filePath, settings)) return true;
-    for (const QString& name : names) settings.remove(SettingsKey(keyPath, name));
-    settings.sync();
-    return settings.status() != QSettings::AccessError;
+    return UpdateFile(m_filePath, [&](IniFile& file) {
+        bool removed = false;
+        for (const QString& name : names) removed = file.Remove(SettingsKey(keyPath, name)) || removed;
+        return removed;
+    });
 }
 
 }  // namespace zarn::platform

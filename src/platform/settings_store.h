@@ -9,13 +9,15 @@
 namespace zarn::platform {
 
 // A per-user store of named string values under key paths such as
-// "SOFTWARE\QX_ZARN", kept in an INI file. Every operation opens the file
-// afresh, so two stores on the same file see each other's writes.
+// "SOFTWARE\QX_ZARN", kept in an INI file. Every operation reads the file
+// afresh, so two stores on the same file see each other's writes, and the
+// same bytes always read the same.
 //
 // The store never fails loudly: a file that is missing, unreadable, damaged or
 // not writable reads as holding no values, and a write that cannot be done is
-// dropped. Writes replace the file atomically, so a failed write never leaves a
-// half-written file behind.
+// dropped. Writes replace the file atomically, under a lock, through a link
+// to it and keeping its mode, so a failed write never leaves a half-written
+// file behind.
 class SettingsStore {
 public:
     using NamedValues = std::vector<std::pair<QString, QString>>;

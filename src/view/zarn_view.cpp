@@ -147,7 +147,7 @@ void CZarnView::GoToConversion(const QString& category, const QString& subtype,
     page->SelectToUnit(toName);
     page->show();
     m_subtypeTab->SetCurSel(tab);
-    if (m_bRememberLast) SaveLastConversion();
+    RecordConversion();
     m_subtypeTab->show();
     // Focus goes to a visible field, so after the tabs are shown again.
     page->FocusInput();
@@ -206,8 +206,7 @@ void CZarnView::OnSelchangeSubtype() {
     for (int k = 0; k < kMaxPages && m_pages[static_cast<std::size_t>(k)]; ++k) {
         CConvertPage* page = m_pages[static_cast<std::size_t>(k)];
         if (k == selected) {
-            // A tab change is remembered whether or not the option is on.
-            SaveLastConversion();
+            RecordConversion();
             page->setEnabled(true);
             page->show();
             page->FocusInput();

@@ -55,8 +55,11 @@ public:
     // The page under the selected tab; null when the category has no pages.
     CConvertPage* GetCurrentPage() const;
 
-    // The remembered conversion.
-    void SaveLastConversion() override;
+    // The remembered conversion. SaveLastConversion writes whatever the
+    // option's state; RecordConversion, for the user's own moves, writes only
+    // while Remember Last Conversion is on, so that turning it off lasts.
+    void SaveLastConversion();
+    void RecordConversion() override;
     Conversion LoadLastConversion() const;
     void ClearLastConversion();
 

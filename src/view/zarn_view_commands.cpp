@@ -18,6 +18,10 @@ void CZarnView::SaveLastConversion() {
                        page->GetToUnitText()});
 }
 
+void CZarnView::RecordConversion() {
+    if (m_bRememberLast) SaveLastConversion();
+}
+
 Conversion CZarnView::LoadLastConversion() const { return m_remembered.Load(); }
 
 void CZarnView::ClearLastConversion() { m_remembered.Clear(); }
@@ -38,7 +42,11 @@ void CZarnView::OnCopyResult() {
 }
 
 void CZarnView::OnReverseConversion() {
-    if (CConvertPage* page = GetCurrentPage()) page->ReverseConversion();
+    CConvertPage* page = GetCurrentPage();
+    if (!page) return;
+    page->ReverseConversion();
+    // The swapped units are the user's choice as much as units picked in the lists.
+    RecordConversion();
 }
 
 void CZarnView::OnAdvance() {

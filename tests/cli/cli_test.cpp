@@ -41,6 +41,7 @@ TEST(Cli, ConvertReportsNumbersUsageAndUnknownUnitsByExitStatus) {
     };
     const Case cases[] = {
         {"not a number", {"convert", "12a", "kelvin", "degree Reaumur"}, 1, "<invalid number>\n"},
+        {"blanks alone", {"convert", "--", "   ", "feet", "meter"}, 1, "<invalid number>\n"},
         {"placeholder leaves the result empty", {"convert", "<...>", "kelvin", "kelvin"}, 1, "\n"},
         {"negative value after --", {"convert", "--", "-40", "degree Celsius", "degree Fahrenheit"}, 0,
          "-40.0000000\n"},

@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QTimer>
 #include <QTest>
+#include <QTextCursor>
 #include <chrono>
 #include <optional>
 
@@ -272,6 +273,46 @@ TEST_F(PageEditTest, TheResultCanBeCopiedButNotChanged) {
     MenuUser user(ID_POPUP_COPY);
     RightClick(Result());
     EXPECT_EQ(QApplication::clipboard()->text(), "1.0");
+}
+
+// Where the caret stands before the character at `position`, in the text area.
+QPoint CharacterPoint(const platform::EditField& field, int position) {
+    QTextCursor cursor(field.document());
+    cursor.setPosition(position);
+    return field.cursorRect(cursor).center();
+}
+
+// Presses at `from` and drags to `to` in the field's text area.
+void Drag(platform::EditField& field, QPoint from, QPoint to) {
+    QTest::mousePress(field.viewport(), Qt::LeftButton, {}, from);
+    QTest::mouseMove(field.viewport(), (from + to) / 2);
+    QTest::mouseMove(field.viewport(), to);
+    QTest::mouseRelease(field.viewport(), Qt::LeftButton, {}, to);
+}
+
+TEST_F(PageEditTest, ADragSelectsTheDraggedPartAndNeverMovesText) {
+    platform::TapAndHold::SetHoldInterval(1h);
+    TypeNumber("123456789");
+    const QString result = Result().Text();
+    for (CContextEdit* field : {&Convert(), &Result()}) {
+        SCOPED_TRACE(field->objectName().toStdString());
+        const QString text = field->Text();
+        // Unfocused: the focus gained by the press selects all first.
+        FromList().setFocus();
+        Drag(*field, QPoint(1, CharacterPoint(*field, 0).y()), CharacterPoint(*field, 4));
+        EXPECT_TRUE(field->hasFocus());
+        EXPECT_EQ(field->GetSel().start, 0);
+        EXPECT_EQ(field->GetSel().end, 4);
+
+        // Focused, pressing inside the selection starts a new one.
+        Drag(*field, CharacterPoint(*field, 2), CharacterPoint(*field, 7));
+        EXPECT_EQ(field->GetSel().start, 2);
+        EXPECT_EQ(field->GetSel().end, 7);
+        EXPECT_EQ(field->Text(), text);
+    }
+    EXPECT_EQ(Convert().Text(), "123456789");
+    EXPECT_EQ(Result().Text(), result);
+    platform::TapAndHold::SetHoldInterval(std::nullopt);
 }
 
 }  // namespace

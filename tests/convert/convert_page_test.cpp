@@ -114,13 +114,26 @@ TEST_F(ConvertPageTest, TypingReplacesThePlaceholderAndUpdatesTheResultOnEveryCh
     EXPECT_EQ(Result().Text(), "-40.0000000");
 }
 
-TEST_F(ConvertPageTest, ReadsOnlyTheFirst99CharactersOfTheInput) {
+TEST_F(ConvertPageTest, JudgesTheWholeInputHoweverLong) {
     MakePage(LengthLikeKind());
-    TypeNumber(QString(99, '1'));
-    const QString atLimit = Result().Text();
-    EXPECT_NE(atLimit, "<invalid number>");
-    QTest::keyClick(&Convert(), Qt::Key_X);
-    EXPECT_EQ(Result().Text(), atLimit);
+    TypeNumber("1" + QString(98, '0'));
+    const QString ninetyNineDigits = Result().Text();
+    EXPECT_NE(ninetyNineDigits, "<invalid number>");
+    QTest::keyClick(&Convert(), Qt::Key_X);  // the 100th character
+    EXPECT_EQ(Result().Text(), "<invalid number>");
+    QTest::keyClick(&Convert(), Qt::Key_Backspace);
+    QTest::keyClick(&Convert(), Qt::Key_0);  // ten times the number
+    EXPECT_NE(Result().Text(), "<invalid number>");
+    EXPECT_EQ(Result().Text().size(), ninetyNineDigits.size() + 1);
+}
+
+TEST_F(ConvertPageTest, BlanksAloneAreNoNumberButAnEmptyFieldIsZero) {
+    MakePage(LengthLikeKind());
+    TypeNumber("   ");
+    EXPECT_EQ(Result().Text(), "<invalid number>");
+    Convert().SetSel(0, -1);
+    QTest::keyClick(&Convert(), Qt::Key_Delete);
+    EXPECT_EQ(Result().Text(), "0.0000000");
 }
 
 TEST_F(ConvertPageTest, AUsersUnitChoiceIsSavedBeforeTheResultIsRecomputed) {

@@ -2,7 +2,7 @@
 
 namespace zarn::testing_support {
 
-void RecordingView::SaveLastConversion() {
+void RecordingView::RecordConversion() {
     saved.push_back({page->GetFromUnitText(), page->GetToUnitText(),
                      page->findChild<CContextEdit*>("IDC_RESULT")->Text()});
 }

@@ -25,7 +25,7 @@ struct SavedConversion {
 
 class RecordingView : public ConversionRecorder {
 public:
-    void SaveLastConversion() override;
+    void RecordConversion() override;
 
     const CConvertPage* page = nullptr;
     std::vector<SavedConversion> saved;

@@ -33,7 +33,9 @@ TEST(ResultText, JudgesTheWholeConvertText) {
         u"999999999999999967336168804116691273849533185806555472917961779471295845921727862608739868455469056";
     const TextCase cases[] = {
         {"empty text is 0", u"", u"0.0000000"},
-        {"only blanks are 0", u"   ", u"0.0000000"},
+        {"only blanks", u"   ", kInvalid},
+        {"only a tab", u"\t", kInvalid},
+        {"a sign after blanks", u" -", kInvalid},
         {"leading blank", u" 12", u"12.0000000"},
         {"leading tab", u"\t12", u"12.0000000"},
         {"trailing blank", u"12 ", kInvalid},

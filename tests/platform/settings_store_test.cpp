@@ -2,7 +2,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <filesystem>
 #include <unistd.h>
 
 #include "platform/settings_store.h"
@@ -82,6 +84,33 @@ TEST_F(SettingsStoreTest, DamagedOrForeignFilesReadAsAbsentValues) {
         // Saving over a damaged file replaces it with a readable one.
         ASSERT_TRUE(store.WriteStrings(kKey, {{QStringLiteral("category"), QStringLiteral("Light")}}));
         EXPECT_EQ(store.ReadString(kKey, QStringLiteral("category")), QStringLiteral("Light"));
+    }
+}
+
+TEST_F(SettingsStoreTest, SavingWritesThroughALinkAndKeepsTheFilesMode) {
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {"a readable file", "[SOFTWARE]\nQX_ZARN\\category=Area\n"},
+        {"a damaged file", "[SOFTWARE]\nQX_ZARN\\category=Area\nno equals sign\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString target = PathOf(QString::fromLatin1(c.name));
+        const QString link = PathOf(QString::fromLatin1(c.name) + QStringLiteral(".link"));
+        WriteFile(target, c.bytes);
+        ASSERT_TRUE(QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        ASSERT_TRUE(QFile::link(target, link));
+
+        SettingsStore store(link);
+        ASSERT_TRUE(store.WriteStrings(kKey, {{QStringLiteral("category"), QStringLiteral("Light")}}));
+        EXPECT_TRUE(QFileInfo(link).isSymLink());
+        EXPECT_EQ(QFileInfo(link).symLinkTarget(), target);
+        const auto mode = std::filesystem::status(target.toStdString()).permissions();
+        EXPECT_EQ(mode, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+        EXPECT_EQ(SettingsStore(target).ReadString(kKey, QStringLiteral("category")), QStringLiteral("Light"));
     }
 }
 

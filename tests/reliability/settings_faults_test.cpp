@@ -59,17 +59,8 @@ std::string StartSaveAndReadAgain(const fs::path& file) {
     return Describe(atStart) + "\n" + Describe(remembered.Load());
 }
 
-// A start in a new process reads the file from disk; this process may hold
-// the file's values in the settings layer's cache, so read a copy under a
-// name it has never seen.
-Conversion NextStart(const fs::path& file) {
-    static int copies = 0;
-    const fs::path copy = file.parent_path() / ("next-start-" + std::to_string(++copies) + ".conf");
-    WriteBytes(copy, ReadBytes(file));
-    const Conversion read = LoadFrom(copy);
-    fs::remove(copy);
-    return read;
-}
+// What the next start reads: the file as it now lies on disk.
+Conversion NextStart(const fs::path& file) { return LoadFrom(file); }
 
 // The settings file lies in a folder the user may only read, so that the
 // file's own mode decides what the user may do with it.
@@ -110,21 +101,31 @@ TEST(SettingsFaults, AFileTheUserMayNotReadOrWriteStaysAsItWas) {
     }
 }
 
-// A line without "=" makes the file damaged, but the settings layer says so
-// only when it parses the file: a later read in the same run takes the parsed
-// file from its cache and sees the values.
-TEST(SettingsFaults, ADamagedFileReadsTheSameAtEveryRead) {
-    SharedTempFolder folder;
-    const fs::path file = folder.Path() / "zarn.conf";
-    WriteBytes(file, "[SOFTWARE]\nQX_ZARN\\category=Angeles\nno equals sign\n");
-    const Conversion first = LoadFrom(file);
-    EXPECT_EQ(LoadFrom(file), first);
-}
-
 struct DamagedFile {
     const char* name;
     std::string bytes;
 };
+
+// The same bytes read the same at the first read and at every later one, in
+// this run and the next.
+TEST(SettingsFaults, AFileReadsTheSameAtEveryRead) {
+    const DamagedFile files[] = {
+        {"a line without \"=\"", "[SOFTWARE]\nQX_ZARN\\category=Angeles\nno equals sign\n"},
+        {"a key under two spellings of its section",
+         "[SOFTWARE/QX_ZARN]\ncategory=Acceleration\n"
+         "[SOFTWARE]\nQX_ZARN\\category=Length\nQX_ZARN\\subtype=Length\nQX_ZARN\\from=foot\nQX_ZARN\\to=meter\n"},
+    };
+    const Conversion expected[] = {{}, {"Length", "Length", "foot", "meter"}};
+    for (std::size_t i = 0; i < std::size(files); ++i) {
+        SCOPED_TRACE(files[i].name);
+        SharedTempFolder folder;
+        const fs::path file = folder.Path() / "zarn.conf";
+        WriteBytes(file, files[i].bytes);
+        EXPECT_EQ(LoadFrom(file), expected[i]);
+        EXPECT_EQ(LoadFrom(file), expected[i]);
+        EXPECT_EQ(NextStart(file), expected[i]);
+    }
+}
 
 // Saving rewrites the whole file; whatever of the old contents the settings
 // layer keeps must not make the new file unreadable.

@@ -66,19 +66,22 @@ TEST_F(NavigationTest, ChoosingACategoryBuildsOnePagePerTabAndShowsTheFirst) {
     }
 }
 
-TEST_F(NavigationTest, ClickingATabShowsItsPageAndSavesEvenWhileTheOptionIsOff) {
+TEST_F(NavigationTest, ClickingATabShowsItsPageAndSavesItOnlyWhileTheOptionIsOn) {
     StartRun();
     ChooseCategory("Flow Rate");
     ASSERT_FALSE(RememberItem().checked);
-    EXPECT_EQ(Stored(), Conversion{});
 
     ClickTab(2);
     EXPECT_EQ(Tabs().GetCurSel(), 2);
     EXPECT_EQ(Page().objectName(), "page2");
     EXPECT_TRUE(Page().isVisible());
     EXPECT_TRUE(ConvertField(Page()).hasFocus());
+    EXPECT_EQ(Stored(), Conversion{});
+
+    view->OnRememberLastConversion();
+    ClickTab(1);
     EXPECT_EQ(Stored(), OnScreen());
-    EXPECT_EQ(Stored().subtype, "Volume");
+    EXPECT_EQ(Stored().subtype, "Mole");
 }
 
 TEST_F(NavigationTest, TheSubtypeMatchesIgnoringCaseAndAnUnknownOneGivesTheFirstTab) {

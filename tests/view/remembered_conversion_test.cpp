@@ -36,33 +36,37 @@ TEST_F(RememberedConversionTest, WithTheOptionOnEveryMoveIsWrittenAsShown) {
     Click(ToList(Page()), "phot");
     EXPECT_EQ(Stored(), (Conversion{"Light", "Illuminance", "foot-candle", "phot"}));
 
-    // Reversing swaps the units on screen but is not remembered.
+    // Reversing is remembered as a choice of units in the lists is.
     view->OnReverseConversion();
     EXPECT_EQ(Selected(FromList(Page())), "phot");
-    EXPECT_EQ(Stored().fromUnit, "foot-candle");
+    EXPECT_EQ(Stored(), (Conversion{"Light", "Illuminance", "phot", "foot-candle"}));
+    StartRun();
+    EXPECT_EQ(OnScreen(), (Conversion{"Light", "Illuminance", "phot", "foot-candle"}));
 }
 
-TEST_F(RememberedConversionTest, TheOptionsThreeStatesDecideTheNextStart) {
-    // Off with no values: the next start shows the first category, unchecked.
+TEST_F(RememberedConversionTest, TheOptionSwitchedOffStaysOffWhateverTheUserDoesNext) {
     StartRun();
     view->OnRememberLastConversion();
     ChooseCategory("Light");
     view->OnRememberLastConversion();
+    // None of the user's moves may write the conversion back, or the next
+    // start would find the option on again.
+    ChooseCategory("Viscosity");
+    ClickTab(1);
+    Click(ToList(Page()), ToList(Page()).Text(1));
+    view->OnReverseConversion();
+    EXPECT_EQ(Stored(), Conversion{});
+
     StartRun();
     EXPECT_EQ(ComboText(), "Acceleration");
     EXPECT_EQ(TabCaptions(), QStringList{"Acceleration"});
     EXPECT_EQ(FromList(Page()).GetCurSel(), 0);
     EXPECT_FALSE(RememberItem().checked);
+}
 
-    // Off, then another tab: the values are written and restored, checked.
-    ChooseCategory("Viscosity");
-    ClickTab(1);
+TEST_F(RememberedConversionTest, WithTheOptionOnTheLastMovesAreRestoredAtTheNextStart) {
     StartRun();
-    EXPECT_EQ(ComboText(), "Viscosity");
-    EXPECT_EQ(Tabs().GetCurSel(), 1);
-    EXPECT_TRUE(RememberItem().checked);
-
-    // On: restored, checked.
+    view->OnRememberLastConversion();
     ChooseCategory("Light");
     ClickTab(1);
     Click(FromList(Page()), "stilb");
@@ -73,6 +77,7 @@ TEST_F(RememberedConversionTest, TheOptionsThreeStatesDecideTheNextStart) {
 
 TEST_F(RememberedConversionTest, AnAdvancedUnitChosenByTheUserIsRestoredOnTheAdvancedList) {
     StartRun();
+    view->OnRememberLastConversion();
     ChooseCategory("Length");
     view->OnAdvance();
     Click(FromList(Page()), "furlong");

@@ -1,0 +1,382 @@
+#include "settings/ini_file.h"
+
+#include <algorithm>
+#include <cctype>
+#include <unordered_map>
+#include <utility>
+
+namespace zarn {
+
+namespace {
+
+constexpr char kHexDigits[] = "0123456789ABCDEF";
+constexpr char16_t kReplacement = 0xFFFD;
+
+std::string_view Trim(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+std::optional<unsigned> HexValue(char c) {
+    if (c >= '0' && c <= '9') return static_cast<unsigned>(c - '0');
+    if (c >= 'a' && c <= 'f') return static_cast<unsigned>(c - 'a' + 10);
+    if (c >= 'A' && c <= 'F') return static_cast<unsigned>(c - 'A' + 10);
+    return std::nullopt;
+}
+
+bool IsHexDigit(char16_t c) { return c < 0x80 && HexValue(static_cast<char>(c)).has_value(); }
+
+// The code unit spelled by `digits` hexadecimal digits at `at`, if all are there.
+std::optional<char16_t> FixedHex(std::string_view text, std::size_t at, std::size_t digits) {
+    if (text.size() - std::min(at, text.size()) < digits) return std::nullopt;
+    unsigned value = 0;
+    for (std::size_t i = 0; i < digits; ++i) {
+        const std::optional<unsigned> digit = HexValue(text[at + i]);
+        if (!digit) return std::nullopt;
+        value = value * 16 + *digit;
+    }
+    return static_cast<char16_t>(value);
+}
+
+void AppendCodePoint(std::u16string& out, char32_t c) {
+    if (c < 0x10000) {
+        out.push_back(static_cast<char16_t>(c));
+    } else {
+        c -= 0x10000;
+        out.push_back(static_cast<char16_t>(0xD800 + (c >> 10)));
+        out.push_back(static_cast<char16_t>(0xDC00 + (c & 0x3FF)));
+    }
+}
+
+// The UTF-8 sequence at `at`, which moves past it; nothing when it is not
+// well formed (overlong, a surrogate, beyond U+10FFFF or cut short).
+std::optional<char32_t> DecodeUtf8(std::string_view text, std::size_t& at) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    std::size_t length = 0;
+    char32_t c = 0;
+    if (lead < 0x80) {
+        ++at;
+        return lead;
+    } else if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        c = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        c = lead & 0x0F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        c = lead & 0x07;
+    } else {
+        return std::nullopt;
+    }
+    if (text.size() - at < length) return std::nullopt;
+    for (std::size_t i = 1; i < length; ++i) {
+        const auto next = static_cast<unsigned char>(text[at + i]);
+        if ((next & 0xC0) != 0x80) return std::nullopt;
+        c = (c << 6) | (next & 0x3F);
+    }
+    const char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (c < smallest[length] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return std::nullopt;
+    at += length;
+    return c;
+}
+
+void AppendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out.push_back(static_cast<char>(c));
+    } else if (c < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else if (c < 0x10000) {
+        out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xF0 | (c >> 18)));
+        out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    }
+}
+
+void AppendHexEscape(std::string& out, char16_t c) {
+    out += "\\x";
+    bool leading = true;
+    for (int shift = 12; shift >= 0; shift -= 4) {
+        const unsigned digit = (c >> shift) & 0xF;
+        if (leading && digit == 0 && shift > 0) continue;
+        leading = false;
+        out.push_back(static_cast<char>(std::tolower(kHexDigits[digit])));
+    }
+}
+
+// A key as the file spells it: '\' for '/', "%XX" and "%UXXXX" for characters
+// other than ASCII letters, digits, '_', '-' and '.'. Malformed escapes and
+// bytes that are no UTF-8 are taken as they stand.
+std::u16string UnescapeKey(std::string_view text) {
+    std::u16string key;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const char c = text[at];
+        if (c == '\\') {
+            key.push_back(u'/');
+            ++at;
+        } else if (c == '%' && at + 1 < text.size() && text[at + 1] == 'U' && FixedHex(text, at + 2, 4)) {
+            key.push_back(*FixedHex(text, at + 2, 4));
+            at += 6;
+        } else if (c == '%' && FixedHex(text, at + 1, 2)) {
+            key.push_back(*FixedHex(text, at + 1, 2));
+            at += 3;
+        } else if (const std::optional<char32_t> decoded = DecodeUtf8(text, at)) {
+            AppendCodePoint(key, *decoded);
+        } else {
+            key.push_back(kReplacement);
+            ++at;
+        }
+    }
+    return key;
+}
+
+std::string EscapeKey(std::u16string_view key) {
+    std::string text;
+    for (const char16_t c : key) {
+        const bool plain = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') ||
+                           c == u'_' || c == u'-' || c == u'.';
+        if (c == u'/') {
+            text.push_back('\\');
+        } else if (plain) {
+            text.push_back(static_cast<char>(c));
+        } else {
+            text += c <= 0xFF ? "%" : "%U";
+            for (int shift = c <= 0xFF ? 4 : 12; shift >= 0; shift -= 4) text.push_back(kHexDigits[(c >> shift) & 0xF]);
+        }
+    }
+    return text;
+}
+
+bool IsGeneral(std::string_view name) {
+    constexpr std::string_view kGeneral = "general";
+    return name.size() == kGeneral.size() &&
+           std::equal(name.begin(), name.end(), kGeneral.begin(), [](char a, char b) {
+               return std::tolower(static_cast<unsigned char>(a)) == b;
+           });
+}
+
+// The key path of a section header: "[General]", in any case, holds the keys
+// of no section, and "[%General]" the section that is really called so.
+std::u16string SectionPath(std::string_view name) {
+    if (name == "%General") return u"General";
+    if (IsGeneral(name)) return {};
+    return NormaliseIniKey(UnescapeKey(name));
+}
+
+std::string SectionHeader(std::u16string_view section) {
+    if (section.empty()) return "[General]";
+    if (section == u"General") return "[%General]";
+    std::string name = EscapeKey(section);
+    // Any other spelling of "general" is escaped, or it would read as no section.
+    if (IsGeneral(name)) name = "%" + std::string{kHexDigits[name[0] >> 4], kHexDigits[name[0] & 0xF]} + name.substr(1);
+    return "[" + name + "]";
+}
+
+}  // namespace
+
+std::u16string NormaliseIniKey(std::u16string_view key) {
+    std::u16string normalised;
+    std::size_t at = 0;
+    while (at < key.size()) {
+        const std::size_t slash = std::min(key.find(u'/', at), key.size());
+        if (slash > at) {
+            if (!normalised.empty()) normalised.push_back(u'/');
+            normalised.append(key.substr(at, slash - at));
+        }
+        at = slash + 1;
+    }
+    return normalised;
+}
+
+std::string EscapeIniString(std::u16string_view text) {
+    std::string body;
+    // A leading '@' marks a value of another type, so a string's own is doubled.
+    if (!text.empty() && text.front() == u'@') body.push_back('@');
+    bool needsQuotes = false;
+    bool escapeNextIfHex = false;  // a hexadecimal digit would lengthen the escape before it
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i];
+        if (c == u';' || c == u',' || c == u'=') needsQuotes = true;
+        if (escapeNextIfHex && IsHexDigit(c)) {
+            AppendHexEscape(body, c);
+            continue;
+        }
+        escapeNextIfHex = false;
+        switch (c) {
+        case u'\0': body += "\\0"; escapeNextIfHex = true; break;
+        case u'\a': body += "\\a"; break;
+        case u'\b': body += "\\b"; break;
+        case u'\f': body += "\\f"; break;
+        case u'\n': body += "\\n"; break;
+        case u'\r': body += "\\r"; break;
+        case u'\t': body += "\\t"; break;
+        case u'\v': body += "\\v"; break;
+        case u'"': body += "\\\""; break;
+        case u'\\': body += "\\\\"; break;
+        default: {
+            const bool highSurrogate = c >= 0xD800 && c <= 0xDBFF;
+            const bool pairs = highSurrogate && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF;
+            if (pairs) {
+                AppendUtf8(body, 0x10000 + ((static_cast<char32_t>(c) - 0xD800) << 10) + (text[i + 1] - 0xDC00));
+                ++i;
+            } else if (c < 0x20 || c == 0x7F || (c >= 0xD800 && c <= 0xDFFF)) {
+                // Controls, and halves of pairs that UTF-8 cannot carry.
+                AppendHexEscape(body, c);
+                escapeNextIfHex = true;
+            } else {
+                AppendUtf8(body, c);
+            }
+        }
+        }
+    }
+    if (needsQuotes || (!body.empty() && (body.front() == ' ' || body.back() == ' '))) return '"' + body + '"';
+    return body;
+}
+
+std::optional<std::u16string> UnescapeIniString(std::string_view raw) {
+    std::u16string text;
+    bool quoted = false;
+    std::size_t at = 0;
+    while (at < raw.size()) {
+        const char c = raw[at];
+        if (c == '"') {
+            quoted = !quoted;
+            ++at;
+        } else if (c == ',' && !quoted) {
+            return std::nullopt;  // a list
+        } else if (c == '\\') {
+            if (++at == raw.size()) return std::nullopt;
+            const char escaped = raw[at++];
+            switch (escaped) {
+            case 'a': text.push_back(u'\a'); break;
+            case 'b': text.push_back(u'\b'); break;
+            case 'f': text.push_back(u'\f'); break;
+            case 'n': text.push_back(u'\n'); break;
+            case 'r': text.push_back(u'\r'); break;
+            case 't': text.push_back(u'\t'); break;
+            case 'v': text.push_back(u'\v'); break;
+            case '"': case '?': case '\'': case '\\': text.push_back(static_cast<char16_t>(escaped)); break;
+            case 'x':
+            case '0': case '1': case '2': case '3': case '4': case '5': case '6': case '7': {
+                // Hexadecimal after "\x", octal after "\" and an octal digit: as many digits as follow.
+                const unsigned base = escaped == 'x' ? 16 : 8;
+                unsigned value = escaped == 'x' ? 0 : static_cast<unsigned>(escaped - '0');
+                std::size_t digits = escaped == 'x' ? 0 : 1;
+                for (std::optional<unsigned> d; at < raw.size() && (d = HexValue(raw[at])) && *d < base; ++at, ++digits) {
+                    value = value * base + *d;
+                    if (value > 0xFFFF) return std::nullopt;
+                }
+                if (digits == 0) return std::nullopt;
+                text.push_back(static_cast<char16_t>(value));
+                break;
+            }
+            default: return std::nullopt;
+            }
+        } else if (const std::optional<char32_t> decoded = DecodeUtf8(raw, at)) {
+            AppendCodePoint(text, *decoded);
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (quoted) return std::nullopt;
+    if (!text.empty() && text.front() == u'@') {
+        if (text.size() < 2 || text[1] != u'@') return std::nullopt;  // "@ByteArray(...)" and other types
+        text.erase(0, 1);
+    }
+    return text;
+}
+
+std::optional<IniFile> IniFile::Parse(std::string_view bytes) {
+    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
+    IniFile file;
+    std::unordered_map<std::u16string, std::size_t> index;
+    std::u16string section;
+    std::size_t at = 0;
+    while (at < bytes.size()) {
+        const std::size_t end = std::min(bytes.find_first_of("\r\n", at), bytes.size());
+        const std::string_view line = Trim(bytes.substr(at, end - at));
+        at = end + 1;
+        if (line.empty() || line.front() == ';' || line.front() == '#') continue;
+        if (line.front() == '[') {
+            if (line.back() != ']' || line.size() < 2) return std::nullopt;
+            section = SectionPath(Trim(line.substr(1, line.size() - 2)));
+            continue;
+        }
+        const std::size_t equals = line.find('=');
+        if (equals == std::string_view::npos) return std::nullopt;
+        const std::u16string name = NormaliseIniKey(UnescapeKey(Trim(line.substr(0, equals))));
+        if (name.empty()) continue;  // a nameless entry names no value
+        std::u16string key = section.empty() ? name : section + u'/' + name;
+        std::string value(Trim(line.substr(equals + 1)));
+        const auto [found, added] = index.try_emplace(std::move(key), file.m_entries.size());
+        if (added) file.m_entries.push_back({found->first, std::move(value)});
+        else file.m_entries[found->second].rawValue = std::move(value);
+    }
+    return file;
+}
+
+const IniFile::Entry* IniFile::Find(std::u16string_view key) const {
+    const std::u16string wanted = NormaliseIniKey(key);
+    const auto found = std::find_if(m_entries.begin(), m_entries.end(),
+                                    [&](const Entry& entry) { return entry.key == wanted; });
+    return found == m_entries.end() ? nullptr : &*found;
+}
+
+IniFile::Entry* IniFile::Find(std::u16string_view key) {
+    return const_cast<Entry*>(std::as_const(*this).Find(key));
+}
+
+std::optional<std::u16string> IniFile::ReadString(std::u16string_view key) const {
+    const Entry* entry = Find(key);
+    if (!entry) return std::nullopt;
+    return UnescapeIniString(entry->rawValue);
+}
+
+void IniFile::SetString(std::u16string_view key, std::u16string_view text) {
+    std::string raw = EscapeIniString(text);
+    if (Entry* entry = Find(key)) entry->rawValue = std::move(raw);
+    else if (std::u16string normalised = NormaliseIniKey(key); !normalised.empty())
+        m_entries.push_back({std::move(normalised), std::move(raw)});
+}
+
+bool IniFile::Remove(std::u16string_view key) {
+    const Entry* entry = Find(key);
+    if (!entry) return false;
+    m_entries.erase(m_entries.begin() + (entry - m_entries.data()));
+    return true;
+}
+
+std::string IniFile::Format() const {
+    // Sections in the order of their first value, each with all of its values.
+    std::vector<std::pair<std::u16string, std::vector<const Entry*>>> sections;
+    std::unordered_map<std::u16string, std::size_t> sectionIndex;
+    for (const Entry& entry : m_entries) {
+        const std::size_t slash = entry.key.find(u'/');
+        std::u16string section = slash == std::u16string::npos ? std::u16string() : entry.key.substr(0, slash);
+        const auto [found, added] = sectionIndex.try_emplace(section, sections.size());
+        if (added) sections.push_back({std::move(section), {}});
+        sections[found->second].second.push_back(&entry);
+    }
+    std::string text;
+    for (const auto& [section, entries] : sections) {
+        if (!text.empty()) text.push_back('\n');
+        text += SectionHeader(section) + '\n';
+        for (const Entry* entry : entries) {
+            const std::u16string_view name =
+                section.empty() ? std::u16string_view(entry->key)
+                                : std::u16string_view(entry->key).substr(section.size() + 1);
+            text += EscapeKey(name) + '=' + entry->rawValue + '\n';
+        }
+    }
+    return text;
+}
+
+}  // namespace zarn
