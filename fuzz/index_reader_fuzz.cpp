@@ -2,50 +2,23 @@
 // more than the file could, and gives exactly the records that the stored form
 // describes. The reader's buffer is made a few bytes small, so that counts and
 // characters of every input are split between two buffer fills.
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "scratch_folder.h"
 #include "search/index_format.h"
 #include "search/search_index.h"
 #include "search/word_search.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
 // Odd, so that a 4-byte count or a 2-byte character can be split after any of
 // its bytes.
 constexpr std::size_t kReadBufferBytes = 13;
-
-// A folder of its own for the one index file, removed at exit.
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        std::string pattern = (fs::temp_directory_path() / "zarn-fuzz-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) std::abort();
-        m_path = pattern;
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        fs::remove_all(m_path, ignored);
-    }
-    const fs::path& Path() const { return m_path; }
-
-private:
-    fs::path m_path;
-};
-
-const ScratchFolder& Folder() {
-    static const ScratchFolder folder;
-    return folder;
-}
 
 // The records as the stored form defines them, decoded from memory: a string
 // is a 32-bit count and as many UTF-16LE units as the bytes still hold; a count
@@ -89,16 +62,12 @@ bool SameRecords(const std::vector<zarn::SearchRecord>& a, const std::vector<zar
 // Writes `bytes` as the index, opens it as the program does and reads every
 // record twice; aborts on anything the stored form does not allow.
 void CheckIndex(const std::string& bytes) {
-    const fs::path file = Folder().Path() / zarn::kSearchIndexFileName;
-    {
-        std::ofstream out(file, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        if (!out) std::abort();
-    }
+    static const zarn::fuzz::ScratchFolder folder;
+    folder.Write(std::filesystem::path(zarn::kSearchIndexFileName), bytes);
     // An existing file is only ever read: any attempt to build one is a fault.
     zarn::SearchIndex index([](zarn::PageKindId) -> std::unique_ptr<zarn::PageKind> { std::abort(); }, {},
                             kReadBufferBytes);
-    if (!index.Open(Folder().Path())) std::abort();
+    if (!index.Open(folder.Path())) std::abort();
 
     // Each record takes at least six counts, so reading must end by then.
     const std::size_t mostRecords = bytes.size() / (zarn::kStringsPerRecord * zarn::kCountBytes);

@@ -3,50 +3,23 @@
 // that the file's CR LF lines describe, and the first occurrence of a key wins.
 // The file is read a few bytes at a time, so that chunk ends fall inside lines
 // and between a CR and its LF.
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "catalogue/name_table.h"
+#include "scratch_folder.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 // The loader reads the file in chunks of this many bytes.
 constexpr std::size_t kReadChunkBytes = 8;
 // Lookups checked per input, spread over its pairs.
 constexpr std::size_t kCheckedKeys = 8;
-
-class ScratchFile {
-public:
-    ScratchFile() {
-        std::string pattern = (fs::temp_directory_path() / "zarn-fuzz-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) std::abort();
-        m_folder = pattern;
-    }
-    ~ScratchFile() {
-        std::error_code ignored;
-        fs::remove_all(m_folder, ignored);
-    }
-    fs::path Write(std::string_view bytes) const {
-        const fs::path file = m_folder / "ui.dll";
-        std::ofstream out(file, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        if (!out) std::abort();
-        return file;
-    }
-
-private:
-    fs::path m_folder;
-};
 
 std::u16string Widen(std::string_view bytes) {
     std::u16string wide(bytes.size(), u'\0');
@@ -80,13 +53,13 @@ void Check(const zarn::NameTable& table, const std::vector<Pair>& pairs) {
 }
 
 void CheckBothLoaders(std::string_view bytes) {
-    static const ScratchFile scratch;
+    static const zarn::fuzz::ScratchFolder folder;
     const auto pairs = Pairs(bytes);
     zarn::NameTable fromBytes;
     fromBytes.LoadBytes(bytes);
     Check(fromBytes, pairs);
     zarn::NameTable fromFile;
-    if (!fromFile.Load(scratch.Write(bytes), kReadChunkBytes)) std::abort();
+    if (!fromFile.Load(folder.Write(std::filesystem::path(zarn::kNameFileName), bytes), kReadChunkBytes)) std::abort();
     Check(fromFile, pairs);
 }
 
