@@ -32,10 +32,6 @@ QFont FormFont() {
     return QFont(kMainForm.fontName.toString(), page.fontPointSize);
 }
 
-std::u16string_view Utf16View(const QString& text) {
-    return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
-}
-
 std::vector<std::unique_ptr<PageKind>> CataloguePageKinds(const Category& category) {
     return CreatePageKinds(category.name, NameTable::Instance());
 }
@@ -162,7 +158,7 @@ void CZarnView::BuildPages(const QString& category) {
         page = nullptr;
     }
 
-    const Category* row = FindCategory(Utf16View(category));
+    const Category* row = FindCategory(platform::ToU16View(category));
     if (!row) return;
     auto kinds = m_makePageKinds(*row);
     const std::size_t tabs = std::min({kinds.size(), row->subtypes.size(), m_pages.size()});
@@ -191,7 +187,7 @@ void CZarnView::PlacePages() {
 int CZarnView::FindSubtypeTab(const QString& subtype) const {
     if (subtype.isEmpty()) return 0;
     for (int i = 0; i < kMaxPages && m_pages[static_cast<std::size_t>(i)]; ++i) {
-        if (EqualIgnoringCase(Utf16View(m_subtypeTab->GetItemText(i)), Utf16View(subtype))) return i;
+        if (EqualIgnoringCase(platform::ToU16View(m_subtypeTab->GetItemText(i)), platform::ToU16View(subtype))) return i;
     }
     return 0;
 }

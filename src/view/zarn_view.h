@@ -9,7 +9,7 @@
 
 #include "convert/conversion_recorder.h"
 #include "platform/dialog_units.h"
-#include "view/conversion_finder.h"
+#include "search/conversion_finder.h"
 #include "view/remembered_conversion.h"
 
 class QAction;
@@ -70,7 +70,6 @@ public:
     void OnAdvance();
     void OnSortAlphabetically();
     void OnRememberLastConversion();
-    void OnAppAbout();
     void OnUpdateAdvance(QAction& item) const;
     void OnUpdateSortAlphabetically(QAction& item) const;
     void OnUpdateRememberLastConversion(QAction& item) const;
