@@ -1,49 +1,24 @@
 // Any bytes as "zarn.dat": reading record after record always ends, never holds
 // more than the file could, and gives exactly the records that the stored form
-// describes, also where the file's read buffer ends inside a string.
-#include <unistd.h>
-
+// describes. The reader's buffer is made a few bytes small, so that counts and
+// characters of every input are split between two buffer fills.
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "scratch_folder.h"
 #include "search/index_format.h"
 #include "search/search_index.h"
 #include "search/word_search.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-// The reader fills a buffer of this many bytes at a time.
-constexpr std::size_t kReadBufferBytes = 64 * 1024;
-
-// A folder of its own for the one index file, removed at exit.
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        std::string pattern = (fs::temp_directory_path() / "zarn-fuzz-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) std::abort();
-        m_path = pattern;
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        fs::remove_all(m_path, ignored);
-    }
-    const fs::path& Path() const { return m_path; }
-
-private:
-    fs::path m_path;
-};
-
-const ScratchFolder& Folder() {
-    static const ScratchFolder folder;
-    return folder;
-}
+// Odd, so that a 4-byte count or a 2-byte character can be split after any of
+// its bytes.
+constexpr std::size_t kReadBufferBytes = 13;
 
 // The records as the stored form defines them, decoded from memory: a string
 // is a 32-bit count and as many UTF-16LE units as the bytes still hold; a count
@@ -87,15 +62,12 @@ bool SameRecords(const std::vector<zarn::SearchRecord>& a, const std::vector<zar
 // Writes `bytes` as the index, opens it as the program does and reads every
 // record twice; aborts on anything the stored form does not allow.
 void CheckIndex(const std::string& bytes) {
-    const fs::path file = Folder().Path() / zarn::kSearchIndexFileName;
-    {
-        std::ofstream out(file, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        if (!out) std::abort();
-    }
+    static const zarn::fuzz::ScratchFolder folder;
+    folder.Write(std::filesystem::path(zarn::kSearchIndexFileName), bytes);
     // An existing file is only ever read: any attempt to build one is a fault.
-    zarn::SearchIndex index([](zarn::PageKindId) -> std::unique_ptr<zarn::PageKind> { std::abort(); });
-    if (!index.Open(Folder().Path())) std::abort();
+    zarn::SearchIndex index([](zarn::PageKindId) -> std::unique_ptr<zarn::PageKind> { std::abort(); }, {},
+                            kReadBufferBytes);
+    if (!index.Open(folder.Path())) std::abort();
 
     // Each record takes at least six counts, so reading must end by then.
     const std::size_t mostRecords = bytes.size() / (zarn::kStringsPerRecord * zarn::kCountBytes);
@@ -119,19 +91,6 @@ void CheckIndex(const std::string& bytes) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const std::string bytes(reinterpret_cast<const char*>(data), size);
-    CheckIndex(bytes);
-
-    // For one input in sixteen, the rest of the input again behind one long
-    // string that ends a few bytes before the end of the first read buffer, so
-    // that the rest's first counts and characters are split between two buffer
-    // fills. (Reading the long string is slow under instrumentation, hence not
-    // for every input.)
-    if (size == 0 || (data[0] & 0xF0) != 0xF0) return 0;
-    const std::size_t shortBy = 2 * (data[0] % 8);
-    std::string shifted;
-    zarn::AppendIndexString(shifted, std::u16string((kReadBufferBytes - zarn::kCountBytes - shortBy) / 2, u'x'));
-    shifted += bytes.substr(1);
-    CheckIndex(shifted);
+    CheckIndex(std::string(reinterpret_cast<const char*>(data), size));
     return 0;
 }

@@ -1,54 +1,27 @@
 // Any bytes as the name file "ui.dll", loaded from memory and from a file as
 // the program loads it at start: loading never crashes, both give the pairs
 // that the file's CR LF lines describe, and the first occurrence of a key wins.
-#include <unistd.h>
-
+// The file is read a few bytes at a time, so that chunk ends fall inside lines
+// and between a CR and its LF.
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "catalogue/name_table.h"
-
-#define NO_COVERAGE __attribute__((no_sanitize("coverage")))
+#include "scratch_folder.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
 // The loader reads the file in chunks of this many bytes.
-constexpr std::size_t kReadChunkBytes = 64 * 1024;
+constexpr std::size_t kReadChunkBytes = 8;
 // Lookups checked per input, spread over its pairs.
 constexpr std::size_t kCheckedKeys = 8;
 
-class ScratchFile {
-public:
-    ScratchFile() {
-        std::string pattern = (fs::temp_directory_path() / "zarn-fuzz-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) std::abort();
-        m_folder = pattern;
-    }
-    ~ScratchFile() {
-        std::error_code ignored;
-        fs::remove_all(m_folder, ignored);
-    }
-    fs::path Write(std::string_view bytes) const {
-        const fs::path file = m_folder / "ui.dll";
-        std::ofstream out(file, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        if (!out) std::abort();
-        return file;
-    }
-
-private:
-    fs::path m_folder;
-};
-
-NO_COVERAGE std::u16string Widen(std::string_view bytes) {
+std::u16string Widen(std::string_view bytes) {
     std::u16string wide(bytes.size(), u'\0');
     char16_t* out = wide.data();
     for (std::size_t i = 0; i < bytes.size(); ++i) out[i] = static_cast<unsigned char>(bytes[i]);
@@ -58,9 +31,8 @@ NO_COVERAGE std::u16string Widen(std::string_view bytes) {
 using Pair = std::pair<std::string_view, std::string_view>;
 
 // The pairs of the name file, straight from its definition: complete lines
-// ended by CR LF, alternately key and name. (The checks themselves carry no
-// coverage instrumentation: only the loader's paths should guide the fuzzer.)
-NO_COVERAGE std::vector<Pair> Pairs(std::string_view bytes) {
+// ended by CR LF, alternately key and name.
+std::vector<Pair> Pairs(std::string_view bytes) {
     std::vector<std::string_view> lines;
     for (std::size_t start = 0, end; (end = bytes.find("\r\n", start)) != std::string_view::npos; start = end + 2)
         lines.push_back(bytes.substr(start, end - start));
@@ -69,7 +41,7 @@ NO_COVERAGE std::vector<Pair> Pairs(std::string_view bytes) {
     return pairs;
 }
 
-NO_COVERAGE void Check(const zarn::NameTable& table, const std::vector<Pair>& pairs) {
+void Check(const zarn::NameTable& table, const std::vector<Pair>& pairs) {
     if (table.PairCount() != pairs.size()) std::abort();
     const std::size_t step = pairs.size() / kCheckedKeys + 1;
     for (std::size_t i = 0; i < pairs.size(); i += step) {
@@ -81,30 +53,19 @@ NO_COVERAGE void Check(const zarn::NameTable& table, const std::vector<Pair>& pa
 }
 
 void CheckBothLoaders(std::string_view bytes) {
-    static const ScratchFile scratch;
+    static const zarn::fuzz::ScratchFolder folder;
     const auto pairs = Pairs(bytes);
     zarn::NameTable fromBytes;
     fromBytes.LoadBytes(bytes);
     Check(fromBytes, pairs);
     zarn::NameTable fromFile;
-    if (!fromFile.Load(scratch.Write(bytes))) std::abort();
+    if (!fromFile.Load(folder.Write(std::filesystem::path(zarn::kNameFileName), bytes), kReadChunkBytes)) std::abort();
     Check(fromFile, pairs);
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    CheckBothLoaders(bytes);
-
-    // For one input in sixteen, the rest of the input again behind a first key
-    // line, placed so that the loader's first chunk ends after one of the rest's
-    // first four bytes: a CR LF there is split between two chunks.
-    if (size == 0 || (data[0] & 0xF0) != 0xF0) return 0;
-    const std::size_t splitAfter = data[0] % 4;
-    std::string shifted(kReadChunkBytes - 1 - splitAfter - 2, 'k');
-    shifted += "\r\n";
-    shifted += bytes.substr(1);
-    CheckBothLoaders(shifted);
+    CheckBothLoaders(std::string_view(reinterpret_cast<const char*>(data), size));
     return 0;
 }

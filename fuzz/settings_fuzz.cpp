@@ -1,81 +1,74 @@
-// Any bytes as the user's settings file, read as the program reads it at start:
-// the remembered conversion loads without a crash, the same bytes read the
-// same every time, and reading never changes the file. Saving a conversion
-// over whatever was there leaves a file from which the next start reads back
-// exactly what was saved.
-#include <QApplication>
-#include <QByteArray>
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
-
+// Any bytes as the user's settings file, read and saved as the settings store
+// does it: reading never crashes and the same bytes read the same every time;
+// saving the remembered conversion over whatever was there (a damaged file is
+// replaced) gives a text from which the next start reads back exactly what was
+// saved, which reads and saves again unchanged, and from which clearing the
+// conversion removes it. Any text saved as a unit name reads back as itself.
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
+#include <string>
+#include <string_view>
 
-#include "platform/settings_store.h"
-#include "view/remembered_conversion.h"
+#include "settings/ini_file.h"
 
 namespace {
 
-QByteArray FileBytes(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) std::abort();
-    return file.readAll();
+// The remembered conversion's keys as the file holds them.
+constexpr std::array<std::u16string_view, 4> kKeys = {
+    u"SOFTWARE/QX_ZARN/category",
+    u"SOFTWARE/QX_ZARN/subtype",
+    u"SOFTWARE/QX_ZARN/from",
+    u"SOFTWARE/QX_ZARN/to",
+};
+
+using Values = std::array<std::optional<std::u16string>, kKeys.size()>;
+
+Values Read(const std::optional<zarn::IniFile>& file) {
+    Values values;
+    if (file)
+        for (std::size_t i = 0; i < kKeys.size(); ++i) values[i] = file->ReadString(kKeys[i]);
+    return values;
 }
 
-// Names as the screen shows them, with characters that the file format must
-// quote or escape.
-const zarn::Conversion kSaved = {
-    QStringLiteral("Flow Rate"),
-    QStringLiteral("Mass"),
-    QString::fromUtf8("foot\u00B3 water/second"),
-    QStringLiteral("grain/hour [\"x\"]; =, #1 \\ @"),
-};
+// The input's bytes as UTF-16LE text, an odd last byte dropped.
+std::u16string Utf16(const uint8_t* data, size_t size) {
+    std::u16string text(size / 2, u'\0');
+    for (std::size_t i = 0; i < text.size(); ++i)
+        text[i] = static_cast<char16_t>(data[2 * i] | data[2 * i + 1] << 8);
+    return text;
+}
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    // The settings are read once the application object exists, as at start.
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static QApplication application(*argc, *argv);
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/zarn-fuzz-XXXXXX"));
-    // A new name for every file read: the settings layer caches files by name,
-    // size and time, so a file of the same size written within the same moment
-    // could be taken for the one before, and a file this process wrote would
-    // be read back from the cache rather than from the disk.
-    static unsigned long long counter = 0;
-    const auto newPath = [] { return folder.filePath(QStringLiteral("zarn-%1.conf").arg(++counter)); };
-    const auto writeFile = [](const QString& path, const QByteArray& bytes) {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) std::abort();
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const std::optional<zarn::IniFile> first = zarn::IniFile::Parse(bytes);
+    const std::optional<zarn::IniFile> again = zarn::IniFile::Parse(bytes);
+    if (again.has_value() != first.has_value() || Read(again) != Read(first)) std::abort();
+    if (first && again->Format() != first->Format()) std::abort();
+
+    // Names as the screen shows them, with characters that the file format
+    // must quote or escape, and the input itself as the To unit.
+    const std::array<std::u16string, kKeys.size()> saved = {
+        u"Flow Rate",
+        u"Mass",
+        u"foot\u00B3 water/second",
+        Utf16(data, size),
     };
+    zarn::IniFile file = first.value_or(zarn::IniFile());
+    for (std::size_t i = 0; i < kKeys.size(); ++i) file.SetString(kKeys[i], saved[i]);
+    const std::string text = file.Format();
+    std::optional<zarn::IniFile> nextStart = zarn::IniFile::Parse(text);
+    if (!nextStart) std::abort();
+    for (std::size_t i = 0; i < kKeys.size(); ++i)
+        if (nextStart->ReadString(kKeys[i]) != saved[i]) std::abort();
+    if (nextStart->Format() != text) std::abort();
 
-    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    const QString path = newPath();
-    writeFile(path, bytes);
-    zarn::platform::SettingsStore store(path);
-    zarn::RememberedConversion remembered(store);
-    const zarn::Conversion first = remembered.Load();
-    // Read again in the same run (a new document reads them again) and from
-    // a copy of the same bytes under another name: the same values.
-    if (remembered.Load() != first) std::abort();
-    if (FileBytes(path) != bytes) std::abort();
-
-    const QString copyPath = newPath();
-    writeFile(copyPath, bytes);
-    zarn::platform::SettingsStore copy(copyPath);
-    if (zarn::RememberedConversion(copy).Load() != first) std::abort();
-
-    remembered.Save(kSaved);
-    const QString nextStartPath = newPath();
-    writeFile(nextStartPath, FileBytes(path));
-    zarn::platform::SettingsStore nextStart(nextStartPath);
-    if (zarn::RememberedConversion(nextStart).Load() != kSaved) std::abort();
-
-    for (const QString& file : {path, copyPath, nextStartPath}) QFile::remove(file);
+    for (const std::u16string_view key : kKeys)
+        if (!nextStart->Remove(key)) std::abort();
+    if (Read(zarn::IniFile::Parse(nextStart->Format())) != Values()) std::abort();
     return 0;
 }

@@ -143,13 +143,15 @@ private:
     bool m_pendingCR = false;
 };
 
-// Feeds at most `size` bytes of `in` through a fresh splitter; false on a read error.
-bool FeedFile(std::ifstream& in, std::uintmax_t size, PairBlockWriter& writer) {
+// Feeds at most `size` bytes of `in`, `chunkBytes` at a time, through a fresh
+// splitter; false on a read error.
+bool FeedFile(std::ifstream& in, std::uintmax_t size, std::size_t chunkBytes, PairBlockWriter& writer) {
     LineSplitter splitter;
-    char chunk[64 * 1024];
+    char chunk[NameTable::kReadChunkBytes];
+    const std::size_t step = std::clamp<std::size_t>(chunkBytes, 1, sizeof chunk);
     std::uintmax_t left = size;
     while (left > 0) {
-        const auto wanted = static_cast<std::streamsize>(std::min<std::uintmax_t>(left, sizeof chunk));
+        const auto wanted = static_cast<std::streamsize>(std::min<std::uintmax_t>(left, step));
         in.read(chunk, wanted);
         const std::streamsize got = in.gcount();
         if (got <= 0) break;  // the file shrank while being read: take what is there
@@ -192,7 +194,7 @@ void NameTable::IndexKeys() {
 // Two passes over the file: the first measures the pairs, the second stores
 // them into a block allocated once at exactly that size, so nothing is held
 // for lines that never complete a pair.
-bool NameTable::Load(const std::filesystem::path& file) {
+bool NameTable::Load(const std::filesystem::path& file, std::size_t chunkBytes) {
     Clear();
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error)) return false;
@@ -202,14 +204,14 @@ bool NameTable::Load(const std::filesystem::path& file) {
     if (!in) return false;
 
     PairBlockWriter measure(nullptr, kLargestBlock);
-    if (!FeedFile(in, size, measure)) return false;
+    if (!FeedFile(in, size, chunkBytes, measure)) return false;
     in.clear();
     in.seekg(0);
     if (!in) return false;
 
     m_pairs.reserve(measure.PairBytes());
     PairBlockWriter store(&m_pairs, measure.PairBytes());
-    if (!FeedFile(in, size, store)) {
+    if (!FeedFile(in, size, chunkBytes, store)) {
         Clear();
         return false;
     }

@@ -27,9 +27,12 @@ inline constexpr std::u16string_view kNameFileMissingMessage =
 // 4 GiB of block are not loaded.
 class NameTable {
 public:
-    // Replaces the pairs with those of `file`; false, with no pairs, when it
+    static constexpr std::size_t kReadChunkBytes = 64 * 1024;
+
+    // Replaces the pairs with those of `file`, read `chunkBytes` at a time (at
+    // most kReadChunkBytes; small only in tests); false, with no pairs, when it
     // cannot be opened or read as a regular file.
-    bool Load(const std::filesystem::path& file);
+    bool Load(const std::filesystem::path& file, std::size_t chunkBytes = kReadChunkBytes);
     // Replaces the pairs with those of `bytes`.
     void LoadBytes(std::string_view bytes);
 

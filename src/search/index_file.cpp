@@ -13,7 +13,6 @@ namespace zarn {
 
 namespace {
 
-constexpr std::size_t kBufferSize = 64 * 1024;
 constexpr int kOpenAttempts = 3;
 
 bool NameExists(const std::filesystem::path& file) {
@@ -22,6 +21,8 @@ bool NameExists(const std::filesystem::path& file) {
 }
 
 }  // namespace
+
+IndexFile::IndexFile(std::size_t bufferBytes) : m_bufferBytes(std::max<std::size_t>(bufferBytes, 1)) {}
 
 IndexFile::OpenStatus IndexFile::Open(const std::filesystem::path& file) {
     m_fd.Reset();
@@ -72,9 +73,9 @@ bool IndexFile::Rewind() {
 }
 
 bool IndexFile::FillBuffer() {
-    if (m_buffer.size() != kBufferSize) m_buffer.resize(kBufferSize);
+    if (m_buffer.size() != m_bufferBytes) m_buffer.resize(m_bufferBytes);
     const std::uint64_t unbuffered = BytesLeft() - (m_bufferEnd - m_bufferBegin);
-    const std::size_t wanted = static_cast<std::size_t>(std::min<std::uint64_t>(kBufferSize, unbuffered));
+    const std::size_t wanted = static_cast<std::size_t>(std::min<std::uint64_t>(m_bufferBytes, unbuffered));
     if (wanted == 0) return false;
     ssize_t got;
     do {

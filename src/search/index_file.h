@@ -14,6 +14,11 @@ namespace zarn {
 // lock starts writing the file under a reader.
 class IndexFile {
 public:
+    static constexpr std::size_t kDefaultBufferBytes = 64 * 1024;
+
+    // Reads the file `bufferBytes` at a time (at least one byte).
+    explicit IndexFile(std::size_t bufferBytes = kDefaultBufferBytes);
+
     enum class OpenStatus {
         Opened,
         Missing,   // no file of that name
@@ -39,6 +44,7 @@ private:
     bool FillBuffer();
 
     UniqueFd m_fd;
+    std::size_t m_bufferBytes;
     std::vector<unsigned char> m_buffer;
     std::size_t m_bufferBegin = 0;
     std::size_t m_bufferEnd = 0;

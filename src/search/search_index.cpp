@@ -27,8 +27,8 @@ PageFactory CataloguePages(const NameTable& names) {
 
 SearchIndex::SearchIndex() : SearchIndex(CataloguePages(NameTable::Instance())) {}
 
-SearchIndex::SearchIndex(PageFactory pages, WriteBytes write)
-    : m_pages(std::move(pages)), m_write(std::move(write)) {}
+SearchIndex::SearchIndex(PageFactory pages, WriteBytes write, std::size_t readBufferBytes)
+    : m_pages(std::move(pages)), m_write(std::move(write)), m_file(readBufferBytes) {}
 
 SearchIndex::~SearchIndex() = default;
 

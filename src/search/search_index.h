@@ -43,7 +43,9 @@ class SearchIndex {
 public:
     // The catalogue named by the process-wide name table.
     SearchIndex();
-    explicit SearchIndex(PageFactory pages, WriteBytes write = {});
+    // `readBufferBytes`: how much of the file one read takes (small only in tests).
+    explicit SearchIndex(PageFactory pages, WriteBytes write = {},
+                         std::size_t readBufferBytes = IndexFile::kDefaultBufferBytes);
     virtual ~SearchIndex();
     SearchIndex(const SearchIndex&) = delete;
     SearchIndex& operator=(const SearchIndex&) = delete;

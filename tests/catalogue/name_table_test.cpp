@@ -86,9 +86,14 @@ TEST(NameTable, FollowsTheLineRulesFromMemoryAndFromAFile) {
         fromBytes.LoadBytes(c.bytes);
         ExpectLookups(fromBytes, c);
 
-        NameTable fromFile;
-        ASSERT_TRUE(fromFile.Load(WriteNameFile(folder, c.bytes)));
-        ExpectLookups(fromFile, c);
+        // Chunks of a few bytes end inside lines and between a CR and its LF.
+        for (const std::size_t chunkBytes : {NameTable::kReadChunkBytes, std::size_t{1}, std::size_t{2},
+                                             std::size_t{3}, std::size_t{7}}) {
+            SCOPED_TRACE(chunkBytes);
+            NameTable fromFile;
+            ASSERT_TRUE(fromFile.Load(WriteNameFile(folder, c.bytes), chunkBytes));
+            ExpectLookups(fromFile, c);
+        }
     }
 }
 

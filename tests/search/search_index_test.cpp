@@ -261,21 +261,25 @@ TEST(SearchIndexRead, EndsAtTheFirstRecordThatIsNotWholeAndNeverTrustsACount) {
         {"a count far beyond the end of the file", first + hugeThirdCount + first, {u"meter"}, u""},
         {"a zero code unit ends its string", zeroInside + first, {u"ton", u"meter"}, u""},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        TempFolder folder;
-        WriteFile(folder.Index(), c.bytes);
-        SearchIndex index(MakeFakePage);
-        ASSERT_TRUE(index.Open(folder.Path()));
-        const std::vector<SearchRecord> records = ReadAll(index);
-        std::vector<std::u16string> units;
-        for (const SearchRecord& r : records) units.push_back(r.unit);
-        EXPECT_EQ(units, c.units);
-        if (!records.empty()) {
-            EXPECT_EQ(records.back().reserved[2], c.lastReserved);
+    // Read buffers of a few bytes split counts and characters between two fills.
+    for (const std::size_t bufferBytes : {IndexFile::kDefaultBufferBytes, std::size_t{1}, std::size_t{2},
+                                          std::size_t{3}, std::size_t{5}, std::size_t{13}})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            SCOPED_TRACE(bufferBytes);
+            TempFolder folder;
+            WriteFile(folder.Index(), c.bytes);
+            SearchIndex index(MakeFakePage, {}, bufferBytes);
+            ASSERT_TRUE(index.Open(folder.Path()));
+            const std::vector<SearchRecord> records = ReadAll(index);
+            std::vector<std::u16string> units;
+            for (const SearchRecord& r : records) units.push_back(r.unit);
+            EXPECT_EQ(units, c.units);
+            if (!records.empty()) {
+                EXPECT_EQ(records.back().reserved[2], c.lastReserved);
+            }
+            EXPECT_EQ(ReadFile(folder.Index()), c.bytes);
         }
-        EXPECT_EQ(ReadFile(folder.Index()), c.bytes);
-    }
 }
 
 TEST(SearchIndexOpen, FailsWhereNoIndexCanBeCreated) {
