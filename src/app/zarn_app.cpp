@@ -31,7 +31,7 @@ bool CZarnApp::InitInstance() {
     connect(m_pMainWnd->Action(ID_FILE_OPEN), &QAction::triggered, this, &CZarnApp::OnFileOpen);
 
     m_pMainWnd->GetActiveView()->OnInitialUpdate();
-    m_pMainWnd->show();
+    m_pMainWnd->ShowWindow();
     return true;
 }
 

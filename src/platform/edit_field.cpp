@@ -1,6 +1,7 @@
 #include "platform/edit_field.h"
 
 #include <QContextMenuEvent>
+#include <QFontMetrics>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QTextCursor>
@@ -17,6 +18,7 @@ EditField::EditField(QWidget* parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setTabChangesFocus(true);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     document()->setDocumentMargin(0);
     connect(this, &QPlainTextEdit::textChanged, this, &EditField::textUpdated);
     connect(m_tapAndHold, &TapAndHold::recognised, this,
@@ -98,6 +100,18 @@ void EditField::contextMenuEvent(QContextMenuEvent* event) {
     // A secondary click arrives through the viewport; the menu key at the field.
     const bool fromKeyboard = event->reason() == QContextMenuEvent::Keyboard;
     emit contextMenuGesture(fromKeyboard ? event->pos() : ViewportToField(event->pos()));
+}
+
+QSize EditField::sizeHint() const { return LineSize(24); }
+
+QSize EditField::minimumSizeHint() const { return LineSize(10); }
+
+QSize EditField::LineSize(int characters) const {
+    const QFontMetrics metrics(font());
+    // The frame on both sides, and a little room above and below the line.
+    const int frame = 2 * frameWidth();
+    const int height = metrics.lineSpacing() + frame + 4;
+    return {characters * metrics.averageCharWidth() + frame, height};
 }
 
 QPoint EditField::ViewportToField(QPoint point) const { return viewport()->mapTo(this, point); }
