@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QScreen>
 
 #include "app/command_bar.h"
 #include "app/program_icons.h"
@@ -32,7 +33,8 @@ CMainFrame::CMainFrame(platform::SettingsStore& settings)
 void CMainFrame::ShowWindow() {
     const std::optional<WindowPlacement> placement = m_placement.Load(minimumSizeHint());
     if (!placement) {
-        resize(sizeHint());
+        // Never larger than the screen, where a large scale or font would make it so.
+        resize(sizeHint().boundedTo(screen()->availableGeometry().size()));
         show();
         return;
     }

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTabBar>
 #include <QTest>
 #include <QTreeWidget>
@@ -102,7 +103,11 @@ protected:
     platform::ListBox& To() const { return List("IDC_TO_LIST"); }
 };
 
-TEST_P(WindowLayoutTest, OpensShowingTwelveUnitsPerListWithNothingCutOff) {
+TEST_P(WindowLayoutTest, OpensWithinTheScreenAndAsksForASizeShowingTwelveUnitsPerList) {
+    // No larger than the screen, unless the screen is smaller than the minimum.
+    const QSize screen = Frame().screen()->availableGeometry().size();
+    EXPECT_EQ(Frame().size(), Frame().sizeHint().boundedTo(screen).expandedTo(Frame().minimumSize()));
+    ResizeTo(Frame().sizeHint());
     ExpectNothingOverlapsOrIsClipped(Frame());
     EXPECT_GE(VisibleRows(From()), 12);
     EXPECT_GE(VisibleRows(To()), 12);
