@@ -57,7 +57,6 @@ void CMainFrame::RouteViewCommands() {
     connect(m_actions.sortAlphabetically, &QAction::triggered, view, &CZarnView::OnSortAlphabetically);
     connect(m_actions.rememberLastConversion, &QAction::triggered, view,
             &CZarnView::OnRememberLastConversion);
-    connect(m_actions.appAbout, &QAction::triggered, view, &CZarnView::OnAppAbout);
     connect(m_wndCommandBar->ToolsMenu(), &QMenu::aboutToShow, this, &CMainFrame::OnToolsMenuAboutToShow);
 
     // Find Conversion works once a Find dialog is plugged into the view.

@@ -8,7 +8,8 @@
 namespace zarn {
 
 bool LoadNameFile(const std::filesystem::path& folder) {
-    if (NameTable::Instance().Load(folder / kNameFileName)) return true;
+    // A relative folder would be looked for in the current folder.
+    if (folder.is_absolute() && NameTable::Instance().Load(folder / kNameFileName)) return true;
     platform::ShowStopMessage(nullptr, platform::ToQString(kNameFileMissingMessage),
                               resources::kNameFileMissingCaption.toString());
     return false;

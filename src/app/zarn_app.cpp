@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCoreApplication>
 
+#include "app/about_dlg.h"
 #include "app/main_frame.h"
 #include "app/zarn_doc.h"
 #include "platform/help_viewer.h"
@@ -29,6 +30,7 @@ bool CZarnApp::InitInstance() {
     connect(m_pMainWnd->Action(ID_HELP_CONTENTS), &QAction::triggered, this, &CZarnApp::OnHelpContents);
     connect(m_pMainWnd->Action(ID_FILE_NEW), &QAction::triggered, this, &CZarnApp::OnFileNew);
     connect(m_pMainWnd->Action(ID_FILE_OPEN), &QAction::triggered, this, &CZarnApp::OnFileOpen);
+    connect(m_pMainWnd->Action(ID_APP_ABOUT), &QAction::triggered, this, &CZarnApp::OnAppAbout);
 
     m_pMainWnd->GetActiveView()->OnInitialUpdate();
     m_pMainWnd->ShowWindow();
@@ -36,6 +38,11 @@ bool CZarnApp::InitInstance() {
 }
 
 void CZarnApp::OnHelpContents() { platform::OpenHelp(); }
+
+void CZarnApp::OnAppAbout() {
+    CAboutDlg about(m_pMainWnd.get());
+    platform::RunModal(about);
+}
 
 void CZarnApp::OnFileNew() {
     if (m_pDocument->OnNewDocument()) m_pMainWnd->GetActiveView()->OnInitialUpdate();

@@ -11,7 +11,7 @@ class CMainFrame;
 class CZarnDoc;
 
 // The application: starts the one document with its frame and view, and
-// carries out Help, New and Open.
+// carries out Help, About, New and Open.
 class CZarnApp : public QObject {
     Q_OBJECT
 public:
@@ -27,6 +27,7 @@ public:
     CMainFrame* GetMainWnd() const { return m_pMainWnd.get(); }
 
     void OnHelpContents();
+    void OnAppAbout();
     // New, and Open once the user has picked a file (whose content is not
     // used), return the view to the remembered or the first conversion.
     void OnFileNew();

@@ -1,7 +1,7 @@
 #include "catalogue/page_kind.h"
 
 #include "catalogue/unit_table.h"
-#include "convert/conversion_rules.h"
+#include "catalogue/conversion_rules.h"
 
 namespace zarn {
 

@@ -4,11 +4,16 @@
 
 namespace zarn {
 
-std::filesystem::path ProgramFolder() {
+std::filesystem::path ProgramFolderOf(const std::filesystem::path& link) {
     std::error_code error;
-    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error || !exe.has_parent_path()) return std::filesystem::current_path(error);
+    const std::filesystem::path exe = std::filesystem::read_symlink(link, error);
+    if (error || !exe.is_absolute()) return {};
     return exe.parent_path();
+}
+
+const std::filesystem::path& ProgramFolder() {
+    static const std::filesystem::path folder = ProgramFolderOf("/proc/self/exe");
+    return folder;
 }
 
 }  // namespace zarn

@@ -12,8 +12,6 @@ namespace zarn::cli {
 
 namespace {
 
-constexpr int kUsageError = 2;
-
 std::string Factor17g(double factor) {
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.17g", factor);

@@ -1,5 +1,6 @@
 #include "cli/cli.h"
 
+#include <algorithm>
 #include <istream>
 #include <map>
 #include <ostream>
@@ -7,13 +8,15 @@
 #include "catalogue/category_map.h"
 #include "catalogue/name_table.h"
 #include "cli/commands.h"
+#include "cli/fd_stream.h"
+#include "cli/terminal_text.h"
 #include "cli/utf8.h"
 
 namespace zarn::cli {
 
 namespace {
 
-constexpr int kUsageError = 2;
+const char kVersion[] = "zarn-cli 1.0\n";
 
 const char kUsage[] =
     "Usage: zarn-cli COMMAND [ARGS]\n"
@@ -38,14 +41,20 @@ const char kUsage[] =
     "  build-index\n"
     "      Build the search index beside the program when it is missing.\n"
     "  --help, --version\n"
+    "      Also after a command, before a '--' that ends its options.\n"
     "\n"
     "Exit status: 0 success, 1 a value that is not a number or nothing found,\n"
-    "2 usage errors, unknown or ambiguous units and an unusable search index.\n";
+    "2 usage errors, unknown or ambiguous units, an unusable search index, and\n"
+    "output or input that fails.\n";
 
-}  // namespace
+// True when `option` is among the options of `args`, before any "--".
+bool HasOption(const std::vector<std::string>& args, std::string_view option) {
+    const auto end = std::find(args.begin(), args.end(), "--");
+    return std::find(args.begin(), end, option) != end;
+}
 
-int Run(const std::vector<std::string>& args, const std::filesystem::path& programFolder,
-        std::istream& in, std::ostream& out, std::ostream& err) {
+int RunCommand(const std::vector<std::string>& args, const std::filesystem::path& programFolder,
+               std::istream& in, std::ostream& out, std::ostream& err) {
     if (args.empty()) {
         err << kUsage;
         return kUsageError;
@@ -56,7 +65,7 @@ int Run(const std::vector<std::string>& args, const std::filesystem::path& progr
         return 0;
     }
     if (command == "--version") {
-        out << "zarn-cli 1.0\n";
+        out << kVersion;
         return 0;
     }
 
@@ -70,17 +79,41 @@ int Run(const std::vector<std::string>& args, const std::filesystem::path& progr
     };
     const auto found = kCommands.find(command);
     if (found == kCommands.end()) {
-        err << "zarn-cli: unknown command '" << command << "'\n" << kUsage;
+        err << "zarn-cli: unknown command '" << TerminalText(command) << "'\n" << kUsage;
         return kUsageError;
     }
+    // A command's own --help and --version, before a "--" that ends its
+    // options, answer as the first argument would.
+    if (HasOption(args, "--help")) {
+        out << kUsage;
+        return 0;
+    }
+    if (HasOption(args, "--version")) {
+        out << kVersion;
+        return 0;
+    }
 
+    // A folder that is not absolute would be looked for in the current folder.
     NameTable& names = NameTable::Instance();
-    if (!names.Load(programFolder / kNameFileName)) {
+    if (!programFolder.is_absolute() || !names.Load(programFolder / kNameFileName)) {
         err << ToUtf8(kNameFileMissingMessage) << '\n';
         return kUsageError;
     }
     const Context context{names, programFolder, in, out, err};
     return found->second(std::vector<std::string>(args.begin() + 1, args.end()), context);
+}
+
+}  // namespace
+
+int Run(const std::vector<std::string>& args, const std::filesystem::path& programFolder,
+        std::istream& in, std::ostream& out, std::ostream& err) {
+    int status = RunCommand(args, programFolder, in, out, err);
+    if (const std::error_code error = WriteError(out)) {
+        err << "zarn-cli: write error: " << error.message() << '\n';
+        status = kUsageError;
+    }
+    err.flush();
+    return status;
 }
 
 }  // namespace zarn::cli

@@ -11,6 +11,12 @@ class NameTable;
 
 namespace zarn::cli {
 
+// Exit status: 0 success; kNoResult when a result is not a number or nothing
+// was found; kUsageError for usage errors, unknown or ambiguous units, a
+// missing name file, an unusable index, and input or output that fails.
+inline constexpr int kNoResult = 1;
+inline constexpr int kUsageError = 2;
+
 struct Context {
     const NameTable& names;
     const std::filesystem::path& programFolder;

@@ -3,7 +3,10 @@
 #include <ostream>
 
 #include "cli/commands.h"
+#include "cli/fd_stream.h"
+#include "cli/line_reader.h"
 #include "cli/page_lookup.h"
+#include "cli/terminal_text.h"
 #include "cli/utf8.h"
 #include "convert/result_text.h"
 #include "convert/unit_list.h"
@@ -12,7 +15,8 @@ namespace zarn::cli {
 
 namespace {
 
-constexpr int kUsageError = 2;
+// Longer input lines are no number; they are passed over without being held.
+constexpr std::size_t kLongestInputLine = 1024 * 1024;
 
 // A page whose table in use holds both units, with their factors.
 struct Conversion {
@@ -67,7 +71,7 @@ int RunConvert(const std::vector<std::string>& args, const Context& context) {
             }
             (arg == "--category" ? category : subtype) = FromUtf8(args[++i]);
         } else if (!optionsEnded && arg.size() > 1 && arg[0] == '-' && arg[1] == '-') {
-            context.err << "zarn-cli: unknown option '" << arg << "'\n";
+            context.err << "zarn-cli: unknown option '" << TerminalText(arg) << "'\n";
             return kUsageError;
         } else {
             operands.push_back(arg);
@@ -83,8 +87,8 @@ int RunConvert(const std::vector<std::string>& args, const Context& context) {
     for (const PageRef& page : FindPages(category, subtype))
         if (auto match = MatchPage(page, context.names, from, to)) matches.push_back(std::move(*match));
     if (matches.empty()) {
-        context.err << "zarn-cli: no page holds both units '" << operands[1] << "' and '"
-                    << operands[2] << "'\n";
+        context.err << "zarn-cli: no page holds both units '" << TerminalText(operands[1]) << "' and '"
+                    << TerminalText(operands[2]) << "'\n";
         return kUsageError;
     }
     if (matches.size() > 1) {
@@ -97,13 +101,20 @@ int RunConvert(const std::vector<std::string>& args, const Context& context) {
     }
 
     const Conversion& conversion = matches.front();
-    if (operands[0] != "-") return ConvertOne(conversion, operands[0], context.out) ? 0 : 1;
+    if (operands[0] != "-") return ConvertOne(conversion, operands[0], context.out) ? 0 : kNoResult;
     bool allNumbers = true;
-    for (std::string line; std::getline(context.in, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        allNumbers = ConvertOne(conversion, line, context.out) && allNumbers;
+    // Reading stops once the output fails: nothing more could be reported.
+    for (std::string line; context.out;) {
+        const LineRead read = ReadLine(*context.in.rdbuf(), kLongestInputLine, line);
+        if (read == LineRead::kEnd) break;
+        if (read == LineRead::kTooLong) context.out << ToUtf8(kInvalidNumber) << '\n';
+        allNumbers = read == LineRead::kLine && ConvertOne(conversion, line, context.out) && allNumbers;
     }
-    return allNumbers ? 0 : 1;
+    if (const std::error_code error = ReadError(context.in)) {
+        context.err << "zarn-cli: read error: " << error.message() << '\n';
+        return kUsageError;
+    }
+    return allNumbers ? 0 : kNoResult;
 }
 
 }  // namespace zarn::cli

@@ -18,29 +18,30 @@ void AppendUtf16(std::u16string& out, char32_t c) {
 
 }  // namespace
 
+std::optional<DecodedChar> DecodeUtf8(std::string_view text, std::size_t at) {
+    const unsigned char lead = static_cast<unsigned char>(text[at]);
+    const int extra = lead < 0x80 ? 0 : lead >= 0xC2 && lead < 0xE0 ? 1 : lead >= 0xE0 && lead < 0xF0 ? 2
+                    : lead >= 0xF0 && lead < 0xF5 ? 3 : -1;
+    if (extra < 0) return std::nullopt;
+    char32_t c = extra == 0 ? lead : extra == 1 ? lead & 0x1F : extra == 2 ? lead & 0x0F : lead & 0x07;
+    for (int k = 1; k <= extra; ++k) {
+        const std::size_t next = at + static_cast<std::size_t>(k);
+        if (next >= text.size() || (static_cast<unsigned char>(text[next]) & 0xC0) != 0x80) return std::nullopt;
+        c = (c << 6) | (static_cast<unsigned char>(text[next]) & 0x3F);
+    }
+    const bool overlong = (extra == 2 && c < 0x800) || (extra == 3 && c < 0x10000);
+    if (overlong || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return std::nullopt;
+    return DecodedChar{c, static_cast<std::size_t>(extra) + 1};
+}
+
 std::u16string FromUtf8(std::string_view text) {
     std::u16string out;
     out.reserve(text.size());
     std::size_t i = 0;
     while (i < text.size()) {
-        const unsigned char lead = static_cast<unsigned char>(text[i]);
-        int extra = lead < 0x80 ? 0 : lead >= 0xC2 && lead < 0xE0 ? 1 : lead >= 0xE0 && lead < 0xF0 ? 2
-                  : lead >= 0xF0 && lead < 0xF5 ? 3 : -1;
-        char32_t c = extra == 0 ? lead : extra == 1 ? lead & 0x1F : extra == 2 ? lead & 0x0F : lead & 0x07;
-        bool ok = extra >= 0;
-        for (int k = 1; ok && k <= extra; ++k) {
-            const std::size_t at = i + static_cast<std::size_t>(k);
-            ok = at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80;
-            if (ok) c = (c << 6) | (static_cast<unsigned char>(text[at]) & 0x3F);
-        }
-        const bool overlong = (extra == 2 && c < 0x800) || (extra == 3 && c < 0x10000);
-        if (!ok || overlong || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
-            out.push_back(static_cast<char16_t>(kReplacement));
-            ++i;
-            continue;
-        }
-        AppendUtf16(out, c);
-        i += static_cast<std::size_t>(extra) + 1;
+        const std::optional<DecodedChar> decoded = DecodeUtf8(text, i);
+        AppendUtf16(out, decoded ? decoded->c : kReplacement);
+        i += decoded ? decoded->length : 1;
     }
     return out;
 }

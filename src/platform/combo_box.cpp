@@ -2,20 +2,17 @@
 
 #include <QSignalBlocker>
 
-#include "convert/unit_list.h"
+#include "platform/qt_strings.h"
+#include "text/ignore_case.h"
 
 namespace zarn::platform {
 
 namespace {
 
-std::u16string_view View(const QString& text) {
-    return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
-}
-
 bool StartsWithIgnoringCase(const QString& text, const QString& prefix) {
     return text.size() >= prefix.size() &&
-           EqualIgnoringCase(View(text).substr(0, static_cast<std::size_t>(prefix.size())),
-                             View(prefix));
+           EqualIgnoringCase(ToU16View(text).substr(0, static_cast<std::size_t>(prefix.size())),
+                             ToU16View(prefix));
 }
 
 }  // namespace
@@ -26,7 +23,7 @@ ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
 
 int ComboBox::AddString(const QString& text) {
     int index = 0;
-    while (index < count() && CompareIgnoringCase(View(itemText(index)), View(text)) <= 0) ++index;
+    while (index < count() && CompareIgnoringCase(ToU16View(itemText(index)), ToU16View(text)) <= 0) ++index;
     const int selected = currentIndex();
     const QSignalBlocker blocker(this);
     insertItem(index, text);
@@ -54,7 +51,7 @@ std::optional<int> ComboBox::FindStringExact(const QString& text) const {
     const int items = count();
     for (int step = 1; step <= items; ++step) {
         const int index = step % items;
-        if (EqualIgnoringCase(View(itemText(index)), View(text))) return index;
+        if (EqualIgnoringCase(ToU16View(itemText(index)), ToU16View(text))) return index;
     }
     return std::nullopt;
 }

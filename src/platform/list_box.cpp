@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "convert/unit_list.h"
 #include "platform/qt_strings.h"
+#include "text/ignore_case.h"
 
 namespace zarn::platform {
 

@@ -6,17 +6,10 @@
 #include <QSignalBlocker>
 #include <string_view>
 
-#include "convert/unit_list.h"
+#include "platform/qt_strings.h"
+#include "text/ignore_case.h"
 
 namespace zarn::platform {
-
-namespace {
-
-std::u16string_view View(const QString& text) {
-    return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
-}
-
-}  // namespace
 
 ListView::ListView(QWidget* parent) : QTreeWidget(parent) {
     setColumnCount(0);
@@ -55,7 +48,7 @@ int ListView::InsertItem(const QString& text) {
     int high = topLevelItemCount();
     while (low < high) {
         const int middle = low + (high - low) / 2;
-        if (CompareIgnoringCase(View(topLevelItem(middle)->text(0)), View(text)) <= 0)
+        if (CompareIgnoringCase(ToU16View(topLevelItem(middle)->text(0)), ToU16View(text)) <= 0)
             low = middle + 1;
         else
             high = middle;

@@ -13,4 +13,9 @@ inline QString ToQString(std::u16string_view text) {
 
 inline std::u16string ToU16String(const QString& text) { return text.toStdU16String(); }
 
+// A view of the text's own characters, valid while `text` lives unchanged.
+inline std::u16string_view ToU16View(const QString& text) {
+    return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
+}
+
 }  // namespace zarn::platform

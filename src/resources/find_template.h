@@ -31,9 +31,7 @@ inline constexpr FindTemplate kFindDialog = {
     u"Find...", u"Find:", u"Find", u"Goto", {u"Category", u"SubType", u"Unit"}, u"Find", u"Results",
 };
 
-inline constexpr QStringView kIndexUnusableMessage = u"Zarn is corrupted. Please reinstall the program.";
 inline constexpr QStringView kIndexUnusableCaption = u"Error";
-inline constexpr QStringView kNothingFoundMessage = u"No item was found";
 inline constexpr QStringView kNothingFoundCaption = u"Zarn";
 
 }  // namespace zarn::resources

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "view/conversion_finder.h"
+#include "search/conversion_finder.h"
 
 namespace zarn {
 

@@ -158,7 +158,7 @@ void CFindDlg::OnFind() {
     }
     if (!m_index.IsOpen()) {
         // The list and Goto stay as they were; the next search tries again.
-        platform::ShowStopMessage(this, resources::kIndexUnusableMessage.toString(),
+        platform::ShowStopMessage(this, platform::ToQString(kIndexUnusableMessage),
                                   resources::kIndexUnusableCaption.toString());
         FocusFindEdit();
         return;
@@ -168,7 +168,7 @@ void CFindDlg::OnFind() {
         m_list->setFocus();
         m_btnGoto->setEnabled(true);
     } else {
-        platform::ShowStopMessage(this, resources::kNothingFoundMessage.toString(),
+        platform::ShowStopMessage(this, platform::ToQString(kNothingFoundMessage),
                                   resources::kNothingFoundCaption.toString());
         FocusFindEdit();
         m_btnGoto->setEnabled(false);

@@ -11,6 +11,9 @@ namespace zarn {
 class SearchIndex;
 struct SearchRecord;
 
+// What a search that matches no unit says.
+inline constexpr std::u16string_view kNothingFoundMessage = u"No item was found";
+
 // A search uses at most this many words; words after them are ignored.
 inline constexpr std::size_t kMaxSearchWords = 20;
 

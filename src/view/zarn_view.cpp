@@ -25,10 +25,6 @@ namespace {
 
 using resources::kMainForm;
 
-std::u16string_view Utf16View(const QString& text) {
-    return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
-}
-
 std::vector<std::unique_ptr<PageKind>> CataloguePageKinds(const Category& category) {
     return CreatePageKinds(category.name, NameTable::Instance());
 }
@@ -157,7 +153,7 @@ void CZarnView::BuildPages(const QString& category) {
         page = nullptr;
     }
 
-    const Category* row = FindCategory(Utf16View(category));
+    const Category* row = FindCategory(platform::ToU16View(category));
     if (!row) return;
     auto kinds = m_makePageKinds(*row);
     const std::size_t tabs = std::min({kinds.size(), row->subtypes.size(), m_pages.size()});
@@ -183,7 +179,7 @@ void CZarnView::PlacePages() {
 int CZarnView::FindSubtypeTab(const QString& subtype) const {
     if (subtype.isEmpty()) return 0;
     for (int i = 0; i < kMaxPages && m_pages[static_cast<std::size_t>(i)]; ++i) {
-        if (EqualIgnoringCase(Utf16View(m_subtypeTab->GetItemText(i)), Utf16View(subtype))) return i;
+        if (EqualIgnoringCase(platform::ToU16View(m_subtypeTab->GetItemText(i)), platform::ToU16View(subtype))) return i;
     }
     return 0;
 }

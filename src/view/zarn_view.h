@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "convert/conversion_recorder.h"
-#include "view/conversion_finder.h"
+#include "search/conversion_finder.h"
 #include "view/remembered_conversion.h"
 
 class QAction;
@@ -66,7 +66,6 @@ public:
     void OnAdvance();
     void OnSortAlphabetically();
     void OnRememberLastConversion();
-    void OnAppAbout();
     void OnUpdateAdvance(QAction& item) const;
     void OnUpdateSortAlphabetically(QAction& item) const;
     void OnUpdateRememberLastConversion(QAction& item) const;

@@ -1,10 +1,8 @@
 // The view's commands, their update rules and the remembered conversion.
 #include <QAction>
 
-#include "app/about_dlg.h"
 #include "convert/convert_page.h"
 #include "platform/combo_box.h"
-#include "platform/modal_dialog.h"
 #include "platform/tab_control.h"
 #include "view/zarn_view.h"
 
@@ -66,11 +64,6 @@ void CZarnView::OnSortAlphabetically() {
 void CZarnView::OnUpdateSortAlphabetically(QAction& item) const {
     const CConvertPage* page = GetCurrentPage();
     item.setChecked(page && page->IsSortAlphabetical());
-}
-
-void CZarnView::OnAppAbout() {
-    CAboutDlg about(this);
-    platform::RunModal(about);
 }
 
 void CZarnView::SetConversionFinder(std::unique_ptr<ConversionFinder> finder) {

@@ -3,7 +3,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QFile>
+#include <QLabel>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
@@ -148,6 +150,24 @@ TEST_F(AppTest, HelpOpensTheHelpPageOfTheProgramFolderAtItsContents) {
     EXPECT_EQ(opened[0].scheme(), "file");
     EXPECT_EQ(opened[0].fragment(), "Main_Contents");
     EXPECT_TRUE(Frame().isVisible());
+}
+
+TEST_F(AppTest, AboutShowsTheProgramsNameAndVersion) {
+    QString caption;
+    QString text;
+    bool hasIcon = false;
+    platform::SetModalRunner([&](QDialog& dialog) {
+        caption = dialog.windowTitle();
+        text = dialog.findChild<QLabel*>(QStringLiteral("aboutText"))->text();
+        hasIcon = !dialog.findChild<QLabel*>(QStringLiteral("aboutIcon"))->pixmap().isNull();
+        QTest::mouseClick(dialog.findChild<QWidget*>(QStringLiteral("IDOK")), Qt::LeftButton);
+        return dialog.result();
+    });
+    Action(ID_APP_ABOUT).trigger();
+    platform::SetModalRunner({});
+    EXPECT_EQ(caption, "About Zarn");
+    EXPECT_EQ(text, "Zarn\nVersion 1.0");
+    EXPECT_TRUE(hasIcon);
 }
 
 TEST(HelpPage, ShipsBesideTheProgramWithTheContentsAnchor) {

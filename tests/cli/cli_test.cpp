@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <sstream>
@@ -7,6 +12,8 @@
 #include <vector>
 
 #include "cli/cli.h"
+#include "cli/fd_stream.h"
+#include "search/search_test_support.h"
 
 namespace zarn {
 namespace {
@@ -17,12 +24,21 @@ struct Outcome {
     std::string err;
 };
 
-Outcome RunCli(std::vector<std::string> args, const std::string& input = "",
+// Runs zarn-cli on the streams given; the outcome's `out` stays empty.
+Outcome RunCliOn(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+                 const std::filesystem::path& folder = ZARN_PROGRAM_DIR) {
+    std::ostringstream err;
+    const int status = cli::Run(args, folder, in, out, err);
+    return {status, "", err.str()};
+}
+
+Outcome RunCli(const std::vector<std::string>& args, const std::string& input = "",
                const std::filesystem::path& folder = ZARN_PROGRAM_DIR) {
     std::istringstream in(input);
-    std::ostringstream out, err;
-    const int status = cli::Run(args, folder, in, out, err);
-    return {status, out.str(), err.str()};
+    std::ostringstream out;
+    Outcome outcome = RunCliOn(args, in, out, folder);
+    outcome.out = out.str();
+    return outcome;
 }
 
 TEST(Cli, ConvertPrintsTheResultText) {
@@ -108,6 +124,120 @@ TEST(Cli, HelpAndVersionNeedNoNameFile) {
     const Outcome help = RunCli({"--help"}, "", folder);
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("convert"), std::string::npos);
+}
+
+TEST(Cli, HelpAndVersionAreOptionsOfEveryCommandUntilTheOptionsEnd) {
+    const auto folder = std::filesystem::temp_directory_path() / "zarn-no-such-folder";
+    const Outcome help = RunCli({"convert", "1", "--help"}, "", folder);
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.out, RunCli({"--help"}).out);
+    EXPECT_EQ(RunCli({"units", "--version"}, "", folder).out, "zarn-cli 1.0\n");
+    EXPECT_EQ(RunCli({"convert", "--", "--help", "kelvin", "kelvin"}).out, "<invalid number>\n");
+}
+
+// Text from the command line is echoed in messages with nothing that a
+// terminal would obey: no escape sequence, no C1 control, no reordering mark.
+TEST(Cli, EchoesArgumentsWithControlCharactersEscaped) {
+    const struct {
+        const char* name;
+        std::string argument;
+        std::string shown;
+    } cases[] = {
+        {"escape sequence", "\x1b[2J\x1b]0;title\x07x", "\\x1b[2J\\x1b]0;title\\x07x"},
+        {"line breaks and delete", "a\nb\rc\x7f", "a\\x0ab\\x0dc\\x7f"},
+        {"C1 control as UTF-8", "\xc2\x9b" "31m", "\\u009b31m"},
+        {"byte that is no UTF-8", "\x9b" "31m\xff", "\\x9b31m\\xff"},
+        {"right-to-left override and line separator", "a\u202Eb\u2028c", "a\\u202eb\\u2028c"},
+        {"backslash", "a\\x1b", "a\\\\x1b"},
+        {"printable text beyond ASCII", "m\u00B3 \u00B0", "m\u00B3 \u00B0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(RunCli({"convert", "1", c.argument, "kelvin"}).err,
+                  "zarn-cli: no page holds both units '" + c.shown + "' and 'kelvin'\n");
+    }
+    const std::string unknownCommand = RunCli({"\x1b[31mred"}).err;
+    EXPECT_EQ(unknownCommand.substr(0, unknownCommand.find('\n')), "zarn-cli: unknown command '\\x1b[31mred'");
+    EXPECT_EQ(RunCli({"convert", "--\x1b[31m", "1", "kelvin", "kelvin"}).err,
+              "zarn-cli: unknown option '--\\x1b[31m'\n");
+}
+
+// Without the program's folder (no /proc) the name file must not be looked for
+// in the current folder, where anyone may have put one.
+TEST(Cli, WithoutTheProgramFolderStopsWithTheCorruptionMessage) {
+    test::TempFolder current;
+    std::filesystem::copy_file(std::filesystem::path(ZARN_PROGRAM_DIR) / "ui.dll", current.Path() / "ui.dll");
+    const auto previous = std::filesystem::current_path();
+    std::filesystem::current_path(current.Path());
+    const Outcome unknown = RunCli({"find", "celsius"}, "", std::filesystem::path());
+    const Outcome relative = RunCli({"convert", "1", "kelvin", "kelvin"}, "", ".");
+    std::filesystem::current_path(previous);
+    for (const Outcome& o : {unknown, relative}) {
+        EXPECT_EQ(o.status, 2);
+        EXPECT_EQ(o.out, "");
+        EXPECT_EQ(o.err, "Zarn corrupted. Please reinstall the software.\n");
+    }
+    EXPECT_EQ(current.Entries(), std::vector<std::string>{"ui.dll"});
+}
+
+TEST(Cli, AnOutputThatCannotBeWrittenIsAFailureWithItsReason) {
+    const std::vector<std::vector<std::string>> commands = {
+        {"export"}, {"convert", "1", "kelvin", "kelvin"}, {"--version"}, {"find", "--help"}};
+    for (const auto& args : commands) {
+        SCOPED_TRACE(args[0]);
+        const int full = ::open("/dev/full", O_WRONLY);
+        ASSERT_NE(full, -1);
+        cli::FdStreamBuf buffer(full);
+        std::ostream out(&buffer);
+        std::istringstream in;
+        const Outcome o = RunCliOn(args, in, out);
+        ::close(full);
+        EXPECT_EQ(o.status, 2);
+        EXPECT_EQ(o.err, "zarn-cli: write error: No space left on device\n");
+    }
+}
+
+TEST(Cli, APipeWhoseReaderHasGoneIsAFailureWhenTheSignalIsIgnored) {
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    ::close(ends[0]);
+    struct sigaction ignore {}, previous{};
+    ignore.sa_handler = SIG_IGN;
+    ::sigaction(SIGPIPE, &ignore, &previous);
+    cli::FdStreamBuf buffer(ends[1]);
+    std::ostream out(&buffer);
+    std::istringstream in;
+    const Outcome o = RunCliOn({"export"}, in, out);
+    ::sigaction(SIGPIPE, &previous, nullptr);
+    ::close(ends[1]);
+    EXPECT_EQ(o.status, 2);
+    EXPECT_EQ(o.err, "zarn-cli: write error: Broken pipe\n");
+}
+
+TEST(Cli, AnInputThatCannotBeReadIsAFailureWithItsReason) {
+    test::TempFolder folder;
+    const int directory = ::open(folder.Path().c_str(), O_RDONLY);
+    ASSERT_NE(directory, -1);
+    cli::FdStreamBuf buffer(directory);
+    std::istream in(&buffer);
+    std::ostringstream out;
+    const Outcome o = RunCliOn({"convert", "-", "kelvin", "kelvin"}, in, out);
+    ::close(directory);
+    EXPECT_EQ(o.status, 2);
+    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(o.err, "zarn-cli: read error: Is a directory\n");
+}
+
+// Lines of up to 1 MiB are judged whole; a longer one is no number, and the
+// lines after it are read as usual.
+TEST(Cli, AnInputLineLongerThanTheBoundIsNoNumber) {
+    constexpr std::size_t kBound = 1024 * 1024;
+    const std::string one = std::string(kBound - 1, '0') + "1";
+    const std::string input = "2\n" + one + "\n" + one + "\r\n" + "0" + one + "\n" + one + "\r\r\n3";
+    const Outcome o = RunCli({"convert", "-", "kelvin", "kelvin"}, input);
+    EXPECT_EQ(o.status, 1);
+    EXPECT_EQ(o.out, "2.0000000\n1.0000000\n1.0000000\n<invalid number>\n<invalid number>\n3.0000000\n");
+    EXPECT_EQ(o.err, "");
 }
 
 }  // namespace

@@ -74,6 +74,10 @@ TEST_F(FindCommand, ReportsNothingFoundAnUnusableIndexAndMissingWords) {
         {"index cannot be read when building it", {"build-index"}, true, 2, kCorrupted},
         {"no words", {"find"}, false, 2, "Usage: zarn-cli find WORD...\n"},
         {"only white space", {"find", " ", "\t"}, false, 2, "Usage: zarn-cli find WORD...\n"},
+        {"only Unicode white space", {"find", "\u00A0", "\u3000\u2003\u2029"}, false, 2,
+         "Usage: zarn-cli find WORD...\n"},
+        {"only the end of the options", {"find", "--"}, false, 2, "Usage: zarn-cli find WORD...\n"},
+        {"unknown option", {"find", "--colour", "foot"}, false, 2, "zarn-cli: unknown option '--colour'\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -86,6 +90,20 @@ TEST_F(FindCommand, ReportsNothingFoundAnUnusableIndexAndMissingWords) {
         EXPECT_EQ(out.str(), "");
         EXPECT_EQ(err.str(), c.err);
     }
+}
+
+TEST_F(FindCommand, TakesHelpVersionAndTheEndOfTheOptions) {
+    WriteFile(m_folder.Index(), RecordBytes(u"Length", u"", u"foot [Canada]") +
+                                    RecordBytes(u"Misc", u"", u"--help --"));
+    EXPECT_EQ(Run({"find", "--", "canada"}).out, "Length\tLength\tfoot [Canada]\n");
+    EXPECT_EQ(Run({"find", "--", "--help", "--"}).out, "Misc\tMisc\t--help --\n");
+
+    std::filesystem::remove(m_folder.Index());
+    const Outcome help = Run({"find", "--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("find WORD..."), std::string::npos);
+    EXPECT_EQ(Run({"find", "foot", "--version"}).out, "zarn-cli 1.0\n");
+    EXPECT_FALSE(std::filesystem::exists(m_folder.Index()));
 }
 
 TEST_F(FindCommand, BuildIndexBuildsOnlyAMissingIndex) {

@@ -4,9 +4,9 @@
 #include <limits>
 #include <string>
 
+#include "catalogue/conversion_rules.h"
 #include "catalogue/page_kind.h"
 #include "convert/conversion_line.h"
-#include "convert/conversion_rules.h"
 #include "convert/result_text.h"
 
 namespace zarn {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "convert/conversion_rules.h"
+#include "catalogue/conversion_rules.h"
 #include "convert/result_text.h"
 
 namespace zarn {

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Faults that need whole zarn-cli processes: two programs building the index at
 # the same moment, storage that fills up while the index is built, a program
-# folder the user may not write, and a name file the user may not read. Each
-# case checks what the user sees (exit status and messages) and what is left
-# in the program's folder.
+# folder the user may not write, a name file the user may not read, standard
+# streams that fail, input that would exhaust memory, and no /proc to find the
+# program's folder. Each case checks what the user sees (exit status and
+# messages) and what is left in the program's folder.
 #
-# Usage: process_faults.sh ZARN_CLI UI_DLL
+# Usage: process_faults.sh ZARN_CLI UI_DLL [ZARN]
+# ZARN, the window, is given when it is built; its cases are skipped without it.
 # Runs as root (as CI does): the other user is "nobody", and the full storage a
 # small tmpfs. Without root the user's own permissions are used, and the
 # storage case is skipped with its reason.
@@ -18,6 +20,7 @@ fi
 
 cli=$1
 names=$2
+window=${3:-}
 work=$(mktemp -d /tmp/zarn-process-faults-XXXXXX) || exit 1
 chmod 755 "$work"
 mounted=()
@@ -181,10 +184,135 @@ unreadable_name_file() {
   expect "unreadable name file: folder" "$(entries "$dir")" "ui.dll zarn-cli "
 }
 
+# Output that cannot be written is a failure with its reason, never a success.
+failing_output() {
+  "$reference/zarn-cli" export >/dev/full 2>"$work/out-full.err"
+  expect "output to a full device" "$?|$(cat "$work/out-full.err")" \
+    "2|zarn-cli: write error: No space left on device"
+  "$reference/zarn-cli" convert 1 kelvin kelvin >&- 2>"$work/out-closed.err"
+  expect "closed output" "$?|$(cat "$work/out-closed.err")" "2|zarn-cli: write error: Bad file descriptor"
+
+  # A file the program opens must not take the closed output's place.
+  local dir
+  dir=$(program_folder closed-output)
+  "$dir/zarn-cli" find celsius >&- 2>"$work/out-closed-find.err"
+  expect "closed output while building the index" "$?|$(cat "$work/out-closed-find.err")" \
+    "2|zarn-cli: write error: Bad file descriptor"
+  expect_same_file "closed output while building the index: index" "$dir/zarn.dat" "$reference/zarn.dat"
+
+  # A pipe whose reader has gone, with SIGPIPE ignored: opening the FIFO for
+  # reading and writing, then closing that, leaves a writer without a reader.
+  mkfifo "$work/gone.fifo"
+  local both writer
+  exec {both}<>"$work/gone.fifo"
+  exec {writer}>"$work/gone.fifo"
+  exec {both}<&-
+  (trap '' PIPE && exec "$reference/zarn-cli" export >&"$writer" 2>"$work/out-gone.err")
+  expect "output to a pipe without reader" "$?|$(cat "$work/out-gone.err")" \
+    "2|zarn-cli: write error: Broken pipe"
+  exec {writer}>&-
+}
+
+# Standard input that cannot be read is a failure, not the end of the input.
+failing_input() {
+  mkdir "$work/input-folder"
+  run "$work/in-dir" "$reference/zarn-cli" convert - kelvin kelvin <"$work/input-folder"
+  expect "input from a folder" "$(outcome "$work/in-dir")" "2||zarn-cli: read error: Is a directory"
+  run "$work/in-closed" "$reference/zarn-cli" convert - kelvin kelvin <&-
+  expect "closed input" "$(outcome "$work/in-closed")" "2||zarn-cli: read error: Bad file descriptor"
+}
+
+# Each input line is answered before the next one is read, as at a terminal.
+answers_each_line_at_once() {
+  local answer=""
+  coproc converter { "$reference/zarn-cli" convert - kelvin kelvin; }
+  echo 1 >&"${converter[1]}"
+  read -t 10 -r answer <&"${converter[0]}"
+  expect "the answer to a line before the next line" "$answer" "1.0000000"
+  exec {converter[1]}>&-
+  wait "$converter_PID"
+}
+
+# With AddressSanitizer a memory limit stops the program before it starts.
+memory_limit_skipped() {
+  if grep -qa __asan_init "$1"; then
+    skip "$2: AddressSanitizer cannot run under a memory limit; the release build runs this case"
+    return 0
+  fi
+  return 1
+}
+
+# One input line of 200 MB: read in pieces, judged as no number, in little
+# memory (a limit that AddressSanitizer's build cannot run under).
+long_input_line() {
+  local limit=200000
+  grep -qa __asan_init "$cli" && limit=unlimited
+  head -c 200000000 /dev/zero | tr '\0' 7 |
+    (ulimit -v "$limit" && exec "$reference/zarn-cli" convert - kelvin kelvin) >"$work/long.out" 2>"$work/long.err"
+  expect "a 200 MB input line, memory limit $limit KiB" "$?|$(cat "$work/long.out")|$(cat "$work/long.err")" \
+    "1|<invalid number>|"
+}
+
+# A name file with a 600 MB name (a sparse file) under a memory limit: the
+# programs end with a message, not with an uncaught exception.
+out_of_memory() {
+  local dir
+  dir=$(program_folder huge-name)
+  printf 'Line1\r\n' >"$dir/ui.dll"
+  truncate -s 600M "$dir/ui.dll"
+  printf '\r\n' >>"$dir/ui.dll"
+  if ! memory_limit_skipped "$cli" "zarn-cli out of memory"; then
+    run "$work/oom-cli" bash -c 'ulimit -v 300000 && exec "$0" categories' "$dir/zarn-cli"
+    expect "zarn-cli out of memory" "$(outcome "$work/oom-cli")" "2||zarn-cli: out of memory"
+  fi
+  if [[ -z $window ]]; then
+    skip "the window out of memory: the window is not built"
+  elif ! memory_limit_skipped "$window" "the window out of memory"; then
+    cp "$window" "$dir/zarn"
+    mkdir -m 700 "$work/runtime"
+    run "$work/oom-window" env QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME="$work/config" \
+      XDG_RUNTIME_DIR="$work/runtime" bash -c 'ulimit -v 500000 && exec timeout 60 "$0"' "$dir/zarn"
+    expect "the window out of memory" "$(outcome "$work/oom-window")" "1||zarn: out of memory"
+  fi
+  rm "$dir/ui.dll"
+}
+
+# Without /proc the program's folder cannot be found: zarn-cli stops with the
+# corruption message and leaves alone the current folder, which holds a name
+# file of its own.
+no_program_folder() {
+  if [[ $(id -u) != 0 ]] || ! unshare --mount --propagation private true 2>/dev/null; then
+    skip "no /proc: hiding /proc needs root with mount rights; CliTest.WithoutTheProgramFolderStopsWithTheCorruptionMessage covers the rule"
+    return
+  fi
+  if grep -qa __asan_init "$cli"; then
+    skip "no /proc: AddressSanitizer needs /proc; the release build runs this case"
+    return
+  fi
+  local dir current=$work/no-proc-current
+  dir=$(program_folder no-proc)
+  mkdir "$current"
+  cp "$names" "$current/ui.dll"
+  local command
+  for command in "find celsius" "convert 1 kelvin kelvin"; do
+    run "$work/no-proc" unshare --mount --propagation private \
+      bash -c 'mount -t tmpfs none /proc && cd "$0" && exec "$1" $2' "$current" "$dir/zarn-cli" "$command"
+    expect "no /proc: $command" "$(outcome "$work/no-proc")" "2||$corrupted_names"
+  done
+  expect "no /proc: current folder" "$(entries "$current")" "ui.dll "
+  expect "no /proc: program folder" "$(entries "$dir")" "ui.dll zarn-cli "
+}
+
 two_programs_build_at_once
 storage_full_while_building
 read_only_program_folder
 unreadable_name_file
+failing_output
+failing_input
+answers_each_line_at_once
+long_input_line
+out_of_memory
+no_program_folder
 
 echo "$passed passed, $failed failed, $skipped skipped"
 ((failed == 0))

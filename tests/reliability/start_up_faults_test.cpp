@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/start_up.h"
 #include "catalogue/name_table.h"
@@ -33,6 +34,25 @@ TEST(StartUpFaults, ANameFileTheUserMayNotReadStopsWithTheReinstallMessage) {
     ASSERT_TRUE(run.finished);
     EXPECT_EQ(run.output, "not loaded\nError: Zarn corrupted. Please reinstall the software.\n0");
     EXPECT_EQ(test::ReadBytes(folder.Path() / "ui.dll"), before);
+}
+
+// Without the program's folder (no /proc) the window stops as without its name
+// file, even where the current folder holds one.
+TEST(StartUpFaults, NoProgramFolderStopsWithTheReinstallMessage) {
+    test::SharedTempFolder current;
+    fs::copy_file(fs::path(ZARN_PROGRAM_DIR) / "ui.dll", current.Path() / "ui.dll");
+    const fs::path previous = fs::current_path();
+    fs::current_path(current.Path());
+    std::vector<std::string> shown;
+    platform::SetMessagePresenter([&](QWidget*, const platform::StopMessage& message) {
+        shown.push_back(message.caption.toStdString() + ": " + message.text.toStdString());
+    });
+    const bool loaded = LoadNameFile(fs::path()) || LoadNameFile(".");
+    platform::SetMessagePresenter({});
+    fs::current_path(previous);
+    EXPECT_FALSE(loaded);
+    EXPECT_EQ(shown, std::vector<std::string>(2, "Error: Zarn corrupted. Please reinstall the software."));
+    EXPECT_EQ(NameTable::Instance().PairCount(), 0u);
 }
 
 }  // namespace

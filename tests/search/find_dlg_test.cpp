@@ -5,6 +5,7 @@
 #include "catalogue/name_table.h"
 #include "platform/input_panel.h"
 #include "search/find_dlg_fixture.h"
+#include "search/white_space.h"
 
 namespace zarn::testing_support {
 namespace {
@@ -80,6 +81,21 @@ TEST_F(FindDlgTest, FindFollowsTheTrimmedTextAndReturnRunsIt) {
     EXPECT_EQ(Rows(), QStringList({"Flow Rate|Mass|kilogram/second", "Light|Luminance|Footlambert",
                                    "Mass|Mass|kilogram"}));
     EXPECT_TRUE(dialog->isVisible());
+}
+
+// zarn-cli judges a blank word list by the core's rule: it must be the rule by
+// which the field trims its text.
+TEST_F(FindDlgTest, TheFieldsWhiteSpaceIsTheCoresWhiteSpace) {
+    for (char32_t c = 0; c <= 0xFFFF; ++c) {
+        const auto unit = static_cast<char16_t>(c);
+        if (QChar(unit).isSpace() != IsWhiteSpace(unit)) ADD_FAILURE() << "U+" << std::hex << unsigned{unit};
+    }
+    WriteIndex();
+    Show();
+    for (const char16_t* blank : {u"\u00A0", u"\u3000\u2029", u" \u0085\t"}) {
+        Edit().setText(QString::fromUtf16(blank));
+        EXPECT_FALSE(FindButton().isEnabled());
+    }
 }
 
 TEST_F(FindDlgTest, ListsTheRowsHoldingEveryWordByCategoryWithTheFirstSelected) {

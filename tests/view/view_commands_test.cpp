@@ -1,10 +1,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QTest>
 
-#include "app/about_dlg.h"
-#include "platform/modal_dialog.h"
 #include "view/view_fixture.h"
 
 namespace zarn::testing_support {
@@ -74,25 +71,6 @@ TEST_F(ViewCommandsTest, PageStatesLastWhileTheCategoryStays) {
     ChooseCategory("Length");  // the same category again
     EXPECT_TRUE(Page().IsAdvanced());
     EXPECT_FALSE(Page().IsSortAlphabetical());
-}
-
-TEST_F(ViewCommandsTest, AboutShowsTheProgramsNameAndVersion) {
-    StartRun();
-    QString caption;
-    QString text;
-    bool hasIcon = false;
-    platform::SetModalRunner([&](QDialog& dialog) {
-        caption = dialog.windowTitle();
-        text = dialog.findChild<QLabel*>(QStringLiteral("aboutText"))->text();
-        hasIcon = !dialog.findChild<QLabel*>(QStringLiteral("aboutIcon"))->pixmap().isNull();
-        QTest::mouseClick(dialog.findChild<QWidget*>(QStringLiteral("IDOK")), Qt::LeftButton);
-        return dialog.result();
-    });
-    view->OnAppAbout();
-    platform::SetModalRunner({});
-    EXPECT_EQ(caption, "About Zarn");
-    EXPECT_EQ(text, "Zarn\nVersion 1.0");
-    EXPECT_TRUE(hasIcon);
 }
 
 class ScriptedFinder : public ConversionFinder {

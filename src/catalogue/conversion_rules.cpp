@@ -1,4 +1,4 @@
-#include "convert/conversion_rules.h"
+#include "catalogue/conversion_rules.h"
 
 namespace zarn {
 
