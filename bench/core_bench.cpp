@@ -2,6 +2,9 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include "catalogue/category_map.h"
 #include "catalogue/fetch_units.h"
@@ -43,17 +46,32 @@ void BM_LoadNameFile(benchmark::State& state) {
 BENCHMARK(BM_LoadNameFile);
 
 // Every table of every page kind by count-then-fill, names looked up.
+void FetchWholeCatalogue(const NameTable& names) {
+    for (int i = 0; i < kPageKindCount; ++i) {
+        const auto kind = CreatePageKind(static_cast<PageKindId>(i), names);
+        benchmark::DoNotOptimize(FetchBasicUnits(*kind));
+        benchmark::DoNotOptimize(FetchAdvancedUnits(*kind));
+    }
+}
+
 void BM_FetchWholeCatalogue(benchmark::State& state) {
     NameTable names;
     names.Load(kNameFile);
-    for (auto _ : state)
-        for (int i = 0; i < kPageKindCount; ++i) {
-            const auto kind = CreatePageKind(static_cast<PageKindId>(i), names);
-            benchmark::DoNotOptimize(FetchBasicUnits(*kind));
-            benchmark::DoNotOptimize(FetchAdvancedUnits(*kind));
-        }
+    for (auto _ : state) FetchWholeCatalogue(names);
 }
 BENCHMARK(BM_FetchWholeCatalogue);
+
+// The same, with a million other pairs ahead of the real ones in the name file.
+void BM_FetchWholeCatalogueBehindAMillionPairs(benchmark::State& state) {
+    std::string bytes;
+    for (int i = 0; i < 1000000; ++i) bytes += "junk" + std::to_string(i) + "\r\nx\r\n";
+    std::ifstream shipped(kNameFile, std::ios::binary);
+    bytes.append(std::istreambuf_iterator<char>(shipped), std::istreambuf_iterator<char>());
+    NameTable names;
+    names.LoadBytes(bytes);
+    for (auto _ : state) FetchWholeCatalogue(names);
+}
+BENCHMARK(BM_FetchWholeCatalogueBehindAMillionPairs)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zarn

@@ -3,7 +3,8 @@
 
 Each icon is a list of filled shapes on a 16 x 16 grid, painted in order and
 rendered at several pixel sizes with 4 x 4 samples per pixel, so that the
-toolbar stays sharp on screens of any scale. Run it again after changing a
+toolbar stays sharp on screens of any scale. The program icon is also written
+as SVG, for the desktop's scalable icon theme. Run it again after changing a
 drawing: python3 tools/make_icons.py
 """
 import math
@@ -16,8 +17,24 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "..", "src", "resources", "icons")
 
 
+class Shape:
+    """A filled area: `inside` tests a point, `svg` draws it in a given fill."""
+
+    def __init__(self, inside, svg=None):
+        self.inside = inside
+        self.svg = svg
+
+    def __call__(self, x, y):
+        return self.inside(x, y)
+
+
+def svg_fill(colour):
+    return "#%02x%02x%02x" % colour
+
+
 def rect(x0, y0, x1, y1):
-    return lambda x, y: x0 <= x < x1 and y0 <= y < y1
+    return Shape(lambda x, y: x0 <= x < x1 and y0 <= y < y1,
+                 lambda fill: f'<rect x="{x0}" y="{y0}" width="{x1 - x0}" height="{y1 - y0}" fill="{fill}"/>')
 
 
 def rounded_rect(x0, y0, x1, y1, r):
@@ -27,11 +44,12 @@ def rounded_rect(x0, y0, x1, y1, r):
         cx = min(max(x, x0 + r), x1 - r)
         cy = min(max(y, y0 + r), y1 - r)
         return (x - cx) ** 2 + (y - cy) ** 2 <= r * r
-    return inside
+    return Shape(inside, lambda fill: f'<rect x="{x0}" y="{y0}" width="{x1 - x0}" height="{y1 - y0}" '
+                                      f'rx="{r}" fill="{fill}"/>')
 
 
 def ring(cx, cy, r_outer, r_inner=0.0):
-    return lambda x, y: r_inner ** 2 <= (x - cx) ** 2 + (y - cy) ** 2 <= r_outer ** 2
+    return Shape(lambda x, y: r_inner ** 2 <= (x - cx) ** 2 + (y - cy) ** 2 <= r_outer ** 2)
 
 
 def polygon(*points):
@@ -43,7 +61,8 @@ def polygon(*points):
             if (ya > y) != (yb > y) and x < xa + (y - ya) * (xb - xa) / (yb - ya):
                 hit = not hit
         return hit
-    return inside
+    corners = " ".join(f"{x},{y}" for x, y in points)
+    return Shape(inside, lambda fill: f'<polygon points="{corners}" fill="{fill}"/>')
 
 
 def capsule(xa, ya, xb, yb, width):
@@ -52,7 +71,7 @@ def capsule(xa, ya, xb, yb, width):
         t = max(0.0, min(1.0, ((x - xa) * dx + (y - ya) * dy) / (dx * dx + dy * dy)))
         px, py = xa + t * dx, ya + t * dy
         return math.hypot(x - px, y - py) <= width / 2
-    return inside
+    return Shape(inside)
 
 
 INK = (40, 40, 48)
@@ -86,7 +105,8 @@ ICONS = {
 }
 
 SIZES = {"copy_result": (16, 32, 48), "find_conversion": (16, 32, 48),
-         "reverse_conversion": (16, 32, 48), "zarn": (16, 32, 64, 128)}
+         "reverse_conversion": (16, 32, 48), "zarn": (16, 32, 48, 64, 128, 256)}
+SCALABLE = ("zarn",)
 
 
 def render(shapes, size):
@@ -124,12 +144,21 @@ def png(size, pixels):
             chunk(b"IDAT", zlib.compress(pixels, 9)) + chunk(b"IEND", b""))
 
 
+def svg(shapes):
+    body = "\n".join("  " + shape.svg(svg_fill(fill)) for fill, shape in shapes)
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" viewBox="0 0 16 16">\n'
+            f"{body}\n</svg>\n")
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     for name, shapes in ICONS.items():
         for size in SIZES[name]:
             with open(os.path.join(OUT, f"{name}_{size}.png"), "wb") as f:
                 f.write(png(size, render(shapes, size)))
+    for name in SCALABLE:
+        with open(os.path.join(OUT, f"{name}.svg"), "w", encoding="utf-8") as f:
+            f.write(svg(ICONS[name]))
 
 
 if __name__ == "__main__":

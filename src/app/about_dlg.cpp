@@ -8,6 +8,7 @@
 #include "app/program_icons.h"
 #include "resources/about_template.h"
 #include "resources/main_frame_resources.h"
+#include "zarn_version.h"
 
 namespace zarn {
 
@@ -24,7 +25,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     icon->setPixmap(LoadIcon(resources::kProgramIcon).pixmap(side, side));
     icon->setAlignment(Qt::AlignTop);
 
-    auto* text = new QLabel(kAboutBox.aboutText.toString(), this);
+    auto* text = new QLabel(kAboutBox.aboutText.toString().arg(QLatin1String(kVersion)), this);
     text->setObjectName(QStringLiteral("aboutText"));
     text->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 

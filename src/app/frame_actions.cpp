@@ -17,6 +17,7 @@ FrameActions::FrameActions(QWidget* frame) {
     sortAlphabetically = Make(frame, ID_SORT_ALPHABETICALLY, "ID_SORT_ALPHABETICALLY",
                               kSortAlphabeticallyText);
     helpContents = Make(frame, ID_HELP_CONTENTS, "ID_HELP_CONTENTS", kHelpText);
+    helpContents->setShortcut(QKeySequence(QKeySequence::HelpContents));
     // The three options show a check mark, which their update rules set.
     for (QAction* option : {rememberLastConversion, advance, sortAlphabetically}) option->setCheckable(true);
 
@@ -39,8 +40,9 @@ FrameActions::FrameActions(QWidget* frame) {
     fileOpen = Make(frame, ID_FILE_OPEN, "ID_FILE_OPEN", {});
     fileOpen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     appAbout = Make(frame, ID_APP_ABOUT, "ID_APP_ABOUT", {});
-    // Keys reach only actions that belong to a widget of the window.
-    frame->addActions({fileNew, fileOpen, appAbout});
+    // Keys reach only actions that belong to a widget of the window: F1 must
+    // work while the Tools menu is closed.
+    frame->addActions({fileNew, fileOpen, appAbout, helpContents});
 }
 
 QAction* FrameActions::Get(int id) const {

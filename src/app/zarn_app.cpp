@@ -6,7 +6,7 @@
 #include "app/about_dlg.h"
 #include "app/main_frame.h"
 #include "app/zarn_doc.h"
-#include "platform/help_viewer.h"
+#include "platform/message_box.h"
 #include "platform/modal_dialog.h"
 #include "resources/main_frame_resources.h"
 #include "view/zarn_view.h"
@@ -15,7 +15,8 @@ namespace zarn {
 
 using namespace resources;
 
-CZarnApp::CZarnApp(const QString& settingsFile) : m_settings(settingsFile) {}
+CZarnApp::CZarnApp(const QString& settingsFile, std::filesystem::path helpFolder)
+    : m_settings(settingsFile), m_helpFolder(std::move(helpFolder)) {}
 
 CZarnApp::~CZarnApp() = default;
 
@@ -37,7 +38,14 @@ bool CZarnApp::InitInstance() {
     return true;
 }
 
-void CZarnApp::OnHelpContents() { platform::OpenHelp(); }
+void CZarnApp::OnHelpContents() {
+    if (!m_pHelpViewer) m_pHelpViewer = new platform::HelpViewer(kHelpBackText.toString(), m_pMainWnd.get());
+    const QUrl page = platform::HelpPageUrl(m_helpFolder);
+    if (!m_pHelpViewer->ShowPage(page)) {
+        platform::ShowStopMessage(m_pMainWnd.get(), kHelpMissingText.toString().arg(page.toLocalFile()),
+                                  kProgramTitle.toString());
+    }
+}
 
 void CZarnApp::OnAppAbout() {
     CAboutDlg about(m_pMainWnd.get());

@@ -101,6 +101,11 @@ std::unique_ptr<PageKind> CreatePageKind(PageKindId kind, const NameTable& names
     return std::make_unique<TablePageKind>(*t.basic, t.advanced, names);
 }
 
+bool HasKeysOf(PageKindId kind, const NameTable& names) {
+    const KindTables& t = kKindTables[static_cast<std::size_t>(kind)];
+    return t.basic->HasKeysIn(names) && (!t.advanced || t.advanced->HasKeysIn(names));
+}
+
 std::vector<std::unique_ptr<PageKind>> CreatePageKinds(std::u16string_view category,
                                                        const NameTable& names) {
     std::vector<std::unique_ptr<PageKind>> kinds;

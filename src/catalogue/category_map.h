@@ -39,6 +39,9 @@ std::string_view PageKindName(PageKindId kind);
 
 std::unique_ptr<PageKind> CreatePageKind(PageKindId kind, const NameTable& names);
 
+// True when `names` holds every key that the page kind's tables look up.
+bool HasKeysOf(PageKindId kind, const NameTable& names);
+
 // One page kind per tab of the category, in tab order; none for an unknown name.
 std::vector<std::unique_ptr<PageKind>> CreatePageKinds(std::u16string_view category,
                                                        const NameTable& names);

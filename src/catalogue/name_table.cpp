@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <fstream>
 #include <limits>
+#include <string_view>
 #include <system_error>
 
 namespace zarn {
@@ -12,6 +13,8 @@ namespace {
 
 constexpr std::size_t kLengthBytes = 4;
 constexpr std::uint64_t kLongestLine = std::numeric_limits<std::uint32_t>::max();
+// The key index holds 32-bit block offsets.
+constexpr std::size_t kLargestBlock = std::numeric_limits<std::uint32_t>::max();
 
 void StoreLength(std::string& block, std::size_t at, std::size_t length) {
     for (std::size_t i = 0; i < kLengthBytes; ++i)
@@ -23,6 +26,21 @@ std::size_t ReadLength(const std::string& block, std::size_t at) {
     for (std::size_t i = 0; i < kLengthBytes; ++i)
         length |= std::size_t{static_cast<unsigned char>(block[at + i])} << (8 * i);
     return length;
+}
+
+std::string_view KeyAt(const std::string& block, std::size_t at) {
+    return std::string_view(block).substr(at + kLengthBytes, ReadLength(block, at));
+}
+
+// Orders a stored key against a wanted one, each byte read as the character of
+// the same value: the order in which the key index is sorted.
+int CompareKey(std::string_view stored, std::u16string_view key) {
+    const std::size_t common = std::min(stored.size(), key.size());
+    for (std::size_t i = 0; i < common; ++i) {
+        const char16_t c = static_cast<unsigned char>(stored[i]);
+        if (c != key[i]) return c < key[i] ? -1 : 1;
+    }
+    return stored.size() < key.size() ? -1 : (stored.size() > key.size() ? 1 : 0);
 }
 
 // Turns the lines of the file into the pair block: each line as a 4-byte length
@@ -147,6 +165,28 @@ void NameTable::Clear() {
     m_pairs.clear();
     m_pairs.shrink_to_fit();
     m_pairCount = 0;
+    m_keyIndex.clear();
+    m_keyIndex.shrink_to_fit();
+}
+
+// Sorts the pairs by key, equal keys in file order, and keeps the first pair of
+// each key: the one a look-up returns.
+void NameTable::IndexKeys() {
+    m_keyIndex.reserve(m_pairCount);
+    for (std::size_t at = 0; at < m_pairs.size();) {
+        m_keyIndex.push_back(static_cast<std::uint32_t>(at));
+        const std::size_t valueAt = at + kLengthBytes + ReadLength(m_pairs, at);
+        at = valueAt + kLengthBytes + ReadLength(m_pairs, valueAt);
+    }
+    std::sort(m_keyIndex.begin(), m_keyIndex.end(), [this](std::uint32_t a, std::uint32_t b) {
+        const int order = KeyAt(m_pairs, a).compare(KeyAt(m_pairs, b));
+        return order < 0 || (order == 0 && a < b);
+    });
+    const auto sameKey = [this](std::uint32_t a, std::uint32_t b) {
+        return KeyAt(m_pairs, a) == KeyAt(m_pairs, b);
+    };
+    m_keyIndex.erase(std::unique(m_keyIndex.begin(), m_keyIndex.end(), sameKey), m_keyIndex.end());
+    m_keyIndex.shrink_to_fit();
 }
 
 // Two passes over the file: the first measures the pairs, the second stores
@@ -161,7 +201,7 @@ bool NameTable::Load(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) return false;
 
-    PairBlockWriter measure(nullptr, std::numeric_limits<std::size_t>::max());
+    PairBlockWriter measure(nullptr, kLargestBlock);
     if (!FeedFile(in, size, measure)) return false;
     in.clear();
     in.seekg(0);
@@ -175,41 +215,43 @@ bool NameTable::Load(const std::filesystem::path& file) {
     }
     m_pairs.resize(store.PairBytes());
     m_pairCount = store.Pairs();
+    IndexKeys();
     return true;
 }
 
 void NameTable::LoadBytes(std::string_view bytes) {
     Clear();
-    PairBlockWriter measure(nullptr, std::numeric_limits<std::size_t>::max());
+    PairBlockWriter measure(nullptr, kLargestBlock);
     LineSplitter().Feed(bytes, measure);
     m_pairs.reserve(measure.PairBytes());
     PairBlockWriter store(&m_pairs, measure.PairBytes());
     LineSplitter().Feed(bytes, store);
     m_pairs.resize(store.PairBytes());
     m_pairCount = store.Pairs();
+    IndexKeys();
+}
+
+const std::uint32_t* NameTable::FindPair(std::u16string_view key) const {
+    const auto found = std::lower_bound(m_keyIndex.begin(), m_keyIndex.end(), key,
+                                        [this](std::uint32_t at, std::u16string_view wanted) {
+                                            return CompareKey(KeyAt(m_pairs, at), wanted) < 0;
+                                        });
+    if (found == m_keyIndex.end() || CompareKey(KeyAt(m_pairs, *found), key) != 0) return nullptr;
+    return &*found;
 }
 
 std::u16string NameTable::Lookup(std::u16string_view key) const {
-    std::size_t at = 0;
-    while (at < m_pairs.size()) {
-        const std::size_t keyLength = ReadLength(m_pairs, at);
-        const std::size_t keyStart = at + kLengthBytes;
-        const std::size_t valueAt = keyStart + keyLength;
-        const std::size_t valueLength = ReadLength(m_pairs, valueAt);
-        const std::size_t valueStart = valueAt + kLengthBytes;
-        bool equal = keyLength == key.size();
-        for (std::size_t i = 0; equal && i < keyLength; ++i)
-            equal = static_cast<unsigned char>(m_pairs[keyStart + i]) == key[i];
-        if (equal) {
-            std::u16string value(valueLength, u'\0');
-            for (std::size_t i = 0; i < valueLength; ++i)
-                value[i] = static_cast<unsigned char>(m_pairs[valueStart + i]);
-            return value;
-        }
-        at = valueStart + valueLength;
-    }
-    return {};
+    const std::uint32_t* pair = FindPair(key);
+    if (!pair) return {};
+    const std::size_t valueAt = *pair + kLengthBytes + ReadLength(m_pairs, *pair);
+    const std::size_t valueLength = ReadLength(m_pairs, valueAt);
+    const std::size_t valueStart = valueAt + kLengthBytes;
+    std::u16string value(valueLength, u'\0');
+    for (std::size_t i = 0; i < valueLength; ++i) value[i] = static_cast<unsigned char>(m_pairs[valueStart + i]);
+    return value;
 }
+
+bool NameTable::HasKey(std::u16string_view key) const { return FindPair(key) != nullptr; }
 
 NameTable& NameTable::Instance() {
     static NameTable table;

@@ -6,6 +6,15 @@
 
 namespace zarn {
 
+namespace {
+
+std::u16string RowKey(int number) {
+    const std::string key = "Line" + std::to_string(number);
+    return std::u16string(key.begin(), key.end());
+}
+
+}  // namespace
+
 int UnitTable::Count() const {
     return static_cast<int>(keyed.empty() ? literal.size() : keyed.size());
 }
@@ -24,12 +33,17 @@ void UnitTable::Fill(UnitEntry* rows, const NameTable& names) const {
         return;
     }
     for (std::size_t i = 0; i < keyed.size(); ++i) {
-        const std::string key = "Line" + std::to_string(firstKey + static_cast<int>(i));
-        rows[i].name = names.Lookup(std::u16string(key.begin(), key.end()));
+        rows[i].name = names.Lookup(RowKey(firstKey + static_cast<int>(i)));
         ApplyPatch(rows[i].name, keyed[i].first);
         ApplyPatch(rows[i].name, keyed[i].second);
         rows[i].factor = keyed[i].factor;
     }
+}
+
+bool UnitTable::HasKeysIn(const NameTable& names) const {
+    for (std::size_t i = 0; i < keyed.size(); ++i)
+        if (!names.HasKey(RowKey(firstKey + static_cast<int>(i)))) return false;
+    return true;
 }
 
 }  // namespace zarn

@@ -43,6 +43,8 @@ struct UnitTable {
     int Count() const;
     // Writes Count() rows into `rows`, in row order.
     void Fill(UnitEntry* rows, const NameTable& names) const;
+    // True when `names` holds the key of every keyed row (always for literal rows).
+    bool HasKeysIn(const NameTable& names) const;
 };
 
 // Applies a patch only where the position lies inside the name.

@@ -5,6 +5,7 @@
 #include "catalogue/fetch_units.h"
 #include "cli/commands.h"
 #include "cli/page_lookup.h"
+#include "cli/unit_resolution.h"
 #include "cli/utf8.h"
 #include "convert/unit_list.h"
 
@@ -49,17 +50,19 @@ int RunCategories(const std::vector<std::string>& args, const Context& context) 
 
 int RunUnits(const std::vector<std::string>& args, const Context& context) {
     std::vector<std::string> words;
-    bool advanced = false, bySize = false;
+    bool advanced = false, bySize = false, aliases = false;
     for (const std::string& arg : args) {
         if (arg == "--advanced")
             advanced = true;
+        else if (arg == "--aliases")
+            aliases = true;
         else if (arg == "--by-size")
             bySize = true;
         else
             words.push_back(arg);
     }
     if (words.empty() || words.size() > 2) {
-        context.err << "Usage: zarn-cli units CATEGORY [SUBTYPE] [--advanced] [--by-size]\n";
+        context.err << "Usage: zarn-cli units CATEGORY [SUBTYPE] [--advanced] [--by-size] [--aliases]\n";
         return kUsageError;
     }
     const std::vector<PageRef> pages =
@@ -67,6 +70,11 @@ int RunUnits(const std::vector<std::string>& args, const Context& context) {
     if (pages.empty()) {
         context.err << "zarn-cli: no such category or subtype\n";
         return kUsageError;
+    }
+    if (aliases) {
+        for (const Alias* alias : PageAliases(pages.front()))
+            context.out << ToUtf8(alias->text) << '\t' << ToUtf8(alias->unit) << '\n';
+        return 0;
     }
     const auto kind = CreatePageKind(pages.front().subtype->kind, context.names);
     for (const UnitEntry& unit : ListedUnits(*kind, advanced, !bySize))

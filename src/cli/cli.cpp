@@ -11,33 +11,41 @@
 #include "cli/fd_stream.h"
 #include "cli/terminal_text.h"
 #include "cli/utf8.h"
+#include "zarn_version.h"
 
 namespace zarn::cli {
 
 namespace {
 
-const char kVersion[] = "zarn-cli 1.0\n";
+void PrintVersion(std::ostream& out) { out << "zarn-cli " << kVersion << '\n'; }
 
 const char kUsage[] =
     "Usage: zarn-cli COMMAND [ARGS]\n"
     "\n"
     "Commands:\n"
-    "  convert [--category C] [--subtype S] [--] VALUE FROM TO\n"
+    "  convert [--category C] [--subtype S] [--exact | --explain] [--] VALUE FROM TO\n"
     "      Print what the Result field shows for VALUE converted from unit FROM\n"
-    "      to unit TO. Unit names match whole, ignoring letter case. VALUE '-'\n"
+    "      to unit TO. A unit is a whole name, ignoring letter case, or a symbol\n"
+    "      or abbreviation such as km, degF or fl oz (with its case: mm is not\n"
+    "      Mm). When several pages hold both units and give the same result, it\n"
+    "      is printed; when they differ, --category and --subtype choose one.\n"
+    "      --exact prints the shortest text that reads back as the same number,\n"
+    "      --explain the conversion in words (VALUE FROM = RESULT TO). VALUE '-'\n"
     "      converts each line of standard input.\n"
     "  categories\n"
     "      List the categories, each with its subtypes.\n"
-    "  units CATEGORY [SUBTYPE] [--advanced] [--by-size]\n"
-    "      List the units of a page, as its lists show them.\n"
+    "  units CATEGORY [SUBTYPE] [--advanced] [--by-size] [--aliases]\n"
+    "      List the units of a page, as its lists show them; with --aliases,\n"
+    "      the page's symbols and abbreviations, each with its unit.\n"
     "  export\n"
     "      Print every unit table as tab-separated lines.\n"
     "  find WORD...\n"
     "      List the units whose category, subtype or name contains every WORD\n"
     "      (ignoring letter case; only spaces separate words, and words after\n"
     "      the 20th are ignored), as tab-separated category, subtype and unit,\n"
-    "      ordered by category. Uses the search index zarn.dat beside the\n"
-    "      program, building it when missing.\n"
+    "      ordered by category; then the symbols and abbreviations that contain\n"
+    "      every WORD, each after its unit. Uses the search index zarn.dat\n"
+    "      beside the program, building it when missing.\n"
     "  build-index\n"
     "      Build the search index beside the program when it is missing.\n"
     "  --help, --version\n"
@@ -65,7 +73,7 @@ int RunCommand(const std::vector<std::string>& args, const std::filesystem::path
         return 0;
     }
     if (command == "--version") {
-        out << kVersion;
+        PrintVersion(out);
         return 0;
     }
 
@@ -89,7 +97,7 @@ int RunCommand(const std::vector<std::string>& args, const std::filesystem::path
         return 0;
     }
     if (HasOption(args, "--version")) {
-        out << kVersion;
+        PrintVersion(out);
         return 0;
     }
 

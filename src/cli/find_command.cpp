@@ -1,5 +1,6 @@
 #include <ostream>
 
+#include "cli/aliases.h"
 #include "cli/commands.h"
 #include "cli/terminal_text.h"
 #include "cli/utf8.h"
@@ -34,13 +35,19 @@ int RunFind(const std::vector<std::string>& args, const Context& context) {
         return kUsageError;
     }
     const std::vector<FoundUnit> found = SearchUnits(index, text);
-    if (found.empty()) {
+    const std::vector<const Alias*> aliases = AliasesContaining(SearchWords(text));
+    if (found.empty() && aliases.empty()) {
         context.err << ToUtf8(kNothingFoundMessage) << '\n';
         return kNoResult;
     }
     for (const FoundUnit& row : found)
         context.out << ToUtf8(row.category) << '\t' << ToUtf8(row.subtype) << '\t' << ToUtf8(row.unit)
                     << '\n';
+    // Then the symbols and abbreviations that contain the words, each after its
+    // unit, so that they can be discovered.
+    for (const Alias* alias : aliases)
+        context.out << ToUtf8(alias->category) << '\t' << ToUtf8(alias->subtype) << '\t' << ToUtf8(alias->unit)
+                    << '\t' << ToUtf8(alias->text) << '\n';
     return 0;
 }
 

@@ -10,11 +10,11 @@ inline constexpr int IDD_ABOUTBOX = 100;
 // desktop title bar has no room for an OK button, so the button sits under the text.
 struct AboutTemplate {
     QStringView caption;
-    QStringView aboutText;
+    QStringView aboutText;  // %1: the program's version
     QStringView okText;
     QStringView iconName;  // what a screen reader announces for the icon
 };
 
-inline constexpr AboutTemplate kAboutBox = {u"About Zarn", u"Zarn\nVersion 1.0", u"OK", u"Zarn"};
+inline constexpr AboutTemplate kAboutBox = {u"About Zarn", u"Zarn\nVersion %1", u"OK", u"Zarn"};
 
 }  // namespace zarn::resources

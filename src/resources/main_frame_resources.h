@@ -37,6 +37,9 @@ inline constexpr QStringView kRememberLastConversionText = u"Remember Last Conve
 inline constexpr QStringView kAdvanceText = u"Advance";
 inline constexpr QStringView kSortAlphabeticallyText = u"Sort alphabetically";
 inline constexpr QStringView kHelpText = u"Help";
+// The help window's Back button, and the message when its page is missing.
+inline constexpr QStringView kHelpBackText = u"Back";
+inline constexpr QStringView kHelpMissingText = u"The help file %1 is missing. Please reinstall the software.";
 
 inline constexpr QStringView kCopyResultTip = u"Copy Result";
 inline constexpr QStringView kFindConversionTip = u"Find Conversion";

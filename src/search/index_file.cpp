@@ -53,6 +53,14 @@ void IndexFile::Adopt(UniqueFd fd) {
     m_bufferBegin = m_bufferEnd = 0;
 }
 
+bool IndexFile::IsOlderThan(const std::filesystem::path& other) const {
+    struct stat own, theirs;
+    if (!m_fd.IsValid() || ::fstat(m_fd.Get(), &own) != 0 || ::stat(other.c_str(), &theirs) != 0) return false;
+    const timespec& a = own.st_mtim;
+    const timespec& b = theirs.st_mtim;
+    return a.tv_sec < b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec < b.tv_nsec);
+}
+
 bool IndexFile::Rewind() {
     m_size = m_position = 0;
     m_bufferBegin = m_bufferEnd = 0;

@@ -25,6 +25,8 @@ public:
     // Takes over a descriptor open for reading (a freshly built index).
     void Adopt(UniqueFd fd);
     bool IsOpen() const { return m_fd.IsValid(); }
+    // True when the open file was last changed before `other` was.
+    bool IsOlderThan(const std::filesystem::path& other) const;
 
     // Moves to the start. The data ends where the file ended at that moment.
     bool Rewind();

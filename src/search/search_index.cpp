@@ -13,11 +13,16 @@ namespace zarn {
 namespace {
 
 constexpr std::size_t kReadChunkUnits = 2048;
+// Rounds of publishing while other programs publish and remove the index.
+constexpr int kPublishAttempts = 20;
 
 }  // namespace
 
 PageFactory CataloguePages(const NameTable& names) {
-    return [&names](PageKindId kind) { return CreatePageKind(kind, names); };
+    return [&names](PageKindId kind) -> std::unique_ptr<PageKind> {
+        if (!HasKeysOf(kind, names)) return nullptr;
+        return CreatePageKind(kind, names);
+    };
 }
 
 SearchIndex::SearchIndex() : SearchIndex(CataloguePages(NameTable::Instance())) {}
@@ -32,6 +37,9 @@ bool SearchIndex::Open(const std::filesystem::path& folder) {
     const std::filesystem::path file = folder / kSearchIndexFileName;
     switch (m_file.Open(file)) {
         case IndexFile::OpenStatus::Opened:
+            // Built before the name file last changed, it may hold the names of
+            // a damaged name file: replaced where possible, else read as it is.
+            if (m_file.IsOlderThan(folder / kNameFileName)) BuildFile(file, true);
             m_bOpen = true;
             return true;
         case IndexFile::OpenStatus::Unusable:
@@ -44,7 +52,14 @@ bool SearchIndex::Open(const std::filesystem::path& folder) {
 }
 
 bool SearchIndex::Build(const std::filesystem::path& file) {
-    if (m_file.IsOpen() || m_writer) return false;
+    if (m_file.IsOpen()) return false;
+    return BuildFile(file, false);
+}
+
+// Writes the index; on success it is open for reading, on failure the file
+// open before (if any) stays open.
+bool SearchIndex::BuildFile(const std::filesystem::path& file, bool replace) {
+    if (m_writer) return false;
     m_writer = std::make_unique<IndexWriter>(m_write);
     bool written = m_writer->Create(file);
     for (const IndexPage& page : IndexedPages()) {
@@ -52,13 +67,28 @@ bool SearchIndex::Build(const std::filesystem::path& file) {
         const std::unique_ptr<PageKind> kind = m_pages(page.kind);
         written = kind && WritePage(page.category, page.subtype, *kind);
     }
-    const auto status = written ? m_writer->Publish() : IndexWriter::PublishStatus::Failed;
-    if (status == IndexWriter::PublishStatus::Published) m_file.Adopt(m_writer->TakeFile());
-    m_writer.reset();  // removes the temporary file unless it was published
+    const bool opened = written && PublishAndOpen(file, replace);
+    m_writer.reset();  // removes a named temporary file unless it was published
+    return opened;
+}
 
-    if (status == IndexWriter::PublishStatus::TargetExists)
-        return m_file.Open(file) == IndexFile::OpenStatus::Opened;
-    return status == IndexWriter::PublishStatus::Published;
+bool SearchIndex::PublishAndOpen(const std::filesystem::path& file, bool replace) {
+    for (int attempt = 0; attempt < kPublishAttempts; ++attempt) {
+        switch (m_writer->Publish(replace)) {
+            case IndexWriter::PublishStatus::Failed:
+                return false;
+            case IndexWriter::PublishStatus::Published:
+            case IndexWriter::PublishStatus::Unnamed:
+                m_file.Adopt(m_writer->TakeFile());
+                return true;
+            case IndexWriter::PublishStatus::TargetExists:
+                // Another program's index, unless it is removed before it opens.
+                if (m_file.Open(file) == IndexFile::OpenStatus::Opened) return true;
+                break;
+        }
+    }
+    m_file.Adopt(m_writer->TakeFile());
+    return true;
 }
 
 bool SearchIndex::WritePage(std::u16string_view category, std::u16string_view subtype,

@@ -30,12 +30,15 @@ struct SearchRecord {
 // Makes the page object of a page kind, as the index builder needs it.
 using PageFactory = std::function<std::unique_ptr<PageKind>(PageKindId)>;
 
-// The catalogue's page kinds, keyed names looked up in `names`.
+// The catalogue's page kinds, keyed names looked up in `names`. A page kind
+// whose keys `names` lacks is not made, so that no index is built from a
+// damaged name file.
 PageFactory CataloguePages(const NameTable& names);
 
 // The search index file "zarn.dat": every unit of every page with its category
-// and subtype, built once from the catalogue when missing and then only read.
-// An existing file is never written, replaced or rebuilt.
+// and subtype, built from the catalogue when missing and then only read. An
+// existing file is never written; it is replaced by a new one only when it is
+// older than the name file, whose names it may not hold.
 class SearchIndex {
 public:
     // The catalogue named by the process-wide name table.
@@ -46,13 +49,17 @@ public:
     SearchIndex& operator=(const SearchIndex&) = delete;
 
     // Opens "zarn.dat" in `folder` for reading, building it first when no file
-    // of that name exists. False when it exists but cannot be read, or cannot
-    // be built; a later call tries again.
+    // of that name exists, and rebuilding it where it is older than the name
+    // file in `folder` (where that fails, the existing file is read). False
+    // when it exists but cannot be read, or cannot be built; a later call
+    // tries again.
     bool Open(const std::filesystem::path& folder);
     bool IsOpen() const { return m_bOpen; }
 
     // Writes every page's records to `file` and leaves it open for reading.
-    // When another program publishes the file first, that file is opened instead.
+    // When another program publishes the file first, that file is opened
+    // instead; when that one vanishes again before it is opened, publishing is
+    // tried again, and in the end the file this call wrote is read unnamed.
     bool Build(const std::filesystem::path& file);
     // While building: the records of one page (its advanced table when it has
     // rows, else its basic table).
@@ -72,6 +79,9 @@ public:
     bool ReadNext(SearchRecord& record);
 
 private:
+    bool BuildFile(const std::filesystem::path& file, bool replace);
+    bool PublishAndOpen(const std::filesystem::path& file, bool replace);
+
     PageFactory m_pages;
     WriteBytes m_write;
     IndexFile m_file;

@@ -7,9 +7,11 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QTextBrowser>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <functional>
 
 #include "app/command_bar.h"
 #include "app/main_frame.h"
@@ -73,7 +75,7 @@ protected:
     }
 
     QTemporaryDir folder;
-    CZarnApp app{folder.filePath(QStringLiteral("zarn.conf"))};
+    CZarnApp app{folder.filePath(QStringLiteral("zarn.conf")), kProgramDir};
 };
 
 TEST_F(AppTest, TheWindowIsTitledAndHasItsIcon) {
@@ -136,20 +138,50 @@ TEST_F(AppTest, ToolbarCommandsAreEnabled) {
     EXPECT_TRUE(Action(ID_REVERSE_CONVERSION).isEnabled());
 }
 
-TEST_F(AppTest, HelpOpensTheHelpPageOfTheProgramFolderAtItsContents) {
-    QList<QUrl> opened;
-    platform::SetHelpOpener([&](const QUrl& url) {
-        opened << url;
-        return false;  // a viewer that does not start changes nothing
-    });
-    Action(ID_HELP_CONTENTS).trigger();
-    platform::SetHelpOpener({});
+TEST_F(AppTest, HelpAndF1ShowTheHelpPageInTheProgramsOwnWindowAtItsContents) {
+    const std::vector<std::pair<const char*, std::function<void()>>> ways = {
+        {"Tools > Help", [&] { Action(ID_HELP_CONTENTS).trigger(); }},
+        {"F1 in the Convert field", [&] {
+             Field("IDC_CONVERT").setFocus();
+             PressKeys(QKeyCombination(Qt::Key_F1));
+         }},
+    };
+    for (const auto& [way, open] : ways) {
+        SCOPED_TRACE(way);
+        Frame().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
+        open();
+        auto* viewer = Frame().findChild<platform::HelpViewer*>();
+        ASSERT_NE(viewer, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == viewer; }));
+        EXPECT_EQ(viewer->Browser().source(), platform::HelpPageUrl(kProgramDir));
+        EXPECT_EQ(viewer->windowTitle(), "Zarn Help");
+        EXPECT_TRUE(viewer->Browser().toPlainText().contains(QStringLiteral("Converting a number")));
+        EXPECT_TRUE(Frame().isVisible());
 
-    ASSERT_EQ(opened.size(), 1);
-    EXPECT_EQ(opened[0], platform::HelpPageUrl(ProgramFolder()));
-    EXPECT_EQ(opened[0].scheme(), "file");
-    EXPECT_EQ(opened[0].fragment(), "Main_Contents");
-    EXPECT_TRUE(Frame().isVisible());
+        QTest::keyClick(&viewer->Browser(), Qt::Key_Escape);
+        EXPECT_FALSE(viewer->isVisible());
+    }
+    EXPECT_EQ(Frame().findChildren<platform::HelpViewer*>().size(), 1);  // one window, shown again
+}
+
+TEST(HelpMissing, AMissingHelpPageIsReportedInsteadOfAnEmptyWindow) {
+    QTemporaryDir settings;
+    QTemporaryDir emptyProgramFolder;
+    CZarnApp app{settings.filePath(QStringLiteral("zarn.conf")), emptyProgramFolder.path().toStdString()};
+    ASSERT_TRUE(app.InitInstance());
+
+    std::vector<platform::StopMessage> shown;
+    platform::SetMessagePresenter([&](QWidget*, const platform::StopMessage& message) { shown.push_back(message); });
+    app.GetMainWnd()->Action(ID_HELP_CONTENTS)->trigger();
+    platform::SetMessagePresenter({});
+
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, "The help file " + emptyProgramFolder.filePath(QStringLiteral("zarn.htm")) +
+                                 " is missing. Please reinstall the software.");
+    EXPECT_EQ(shown[0].caption, "Zarn");
+    const auto* viewer = app.GetMainWnd()->findChild<platform::HelpViewer*>();
+    EXPECT_TRUE(viewer == nullptr || !viewer->isVisible());
 }
 
 TEST_F(AppTest, AboutShowsTheProgramsNameAndVersion) {
@@ -166,7 +198,7 @@ TEST_F(AppTest, AboutShowsTheProgramsNameAndVersion) {
     Action(ID_APP_ABOUT).trigger();
     platform::SetModalRunner({});
     EXPECT_EQ(caption, "About Zarn");
-    EXPECT_EQ(text, "Zarn\nVersion 1.0");
+    EXPECT_EQ(text, "Zarn\nVersion " ZARN_PROJECT_VERSION);
     EXPECT_TRUE(hasIcon);
 }
 

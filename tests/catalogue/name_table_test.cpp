@@ -115,6 +115,8 @@ std::vector<LineCase> LineCases() {
         {"a NUL byte is text", "Line\0" "1\r\nmi\0le\r\n"s, 1, {{u"Line\0" "1"s, u"mi\0le"s}}},
         {"an empty file", "", 0, {{u"Line1", u""}}},
         {"no CR LF at all", "Line1 mile Line2 foot", 0, {{u"Line1", u""}}},
+        {"bytes above 0x7F in keys", "\xE9\r\nacute\r\n\x7F\r\ndel\r\nLine\xFF\r\nlast\r\n", 3,
+         {{u"\u00E9", u"acute"}, {u"\u01E9", u""}, {u"\x7F", u"del"}, {u"Line\u00FF", u"last"}, {u"Line", u""}}},
     };
 }
 
@@ -147,6 +149,31 @@ TEST(NameTable, FollowsTheLineRulesFromMemoryAndFromAFile) {
         NameTable fromFile;
         ASSERT_TRUE(fromFile.Load(folder.Write(c.bytes)));
         ExpectLookups(fromFile, c);
+    }
+}
+
+// The real keys behind many others, some of them repeated: each look-up finds
+// the first pair of its key, and a key with an empty name is still present.
+TEST(NameTable, FindsTheFirstPairOfEachKeyAmongManyPairs) {
+    std::string bytes;
+    for (int i = 0; i < 20000; ++i) bytes += "junk" + std::to_string(i % 7000) + "\r\nx" + std::to_string(i) + "\r\n";
+    bytes += "Line2\r\nfoot\r\nLine1\r\nmile\r\nLine3\r\n\r\nLine2\r\nyard\r\njunk5\r\nlate\r\n";
+    NameTable table;
+    table.LoadBytes(bytes);
+    EXPECT_EQ(table.PairCount(), 20005u);
+    const struct {
+        std::u16string_view key;
+        std::u16string_view name;
+        bool present;
+    } cases[] = {
+        {u"Line1", u"mile", true}, {u"Line2", u"foot", true},  {u"Line3", u"", true},
+        {u"Line4", u"", false},    {u"junk5", u"x5", true},     {u"junk6999", u"x6999", true},
+        {u"junk7000", u"", false}, {u"", u"", false},          {u"Line", u"", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.key.begin(), c.key.end()));
+        EXPECT_EQ(table.Lookup(c.key), c.name);
+        EXPECT_EQ(table.HasKey(c.key), c.present);
     }
 }
 
@@ -197,9 +224,11 @@ struct LargeFile {
     std::size_t heldAtMost;  // heap bytes the loaded table may keep
 };
 
-// Loading holds at most about twice the file's size, whatever the file holds,
-// and keeps nothing for lines that never complete a pair.
-TEST(NameTable, LoadingStaysWithinTwiceTheFileSize) {
+// Loading holds at most about three times the file's size, whatever the file
+// holds: the pairs, at most twice the file, and while it is sorted the key
+// index of up to 4 bytes a pair. It keeps nothing for lines that never
+// complete a pair, and an index entry only for the first pair of a key.
+TEST(NameTable, LoadingStaysWithinThreeTimesTheFileSize) {
     constexpr std::size_t kSize = 6 << 20;
     constexpr std::size_t kSlack = 256 << 10;  // the stream's buffers and the path
     std::string megabyteLines;
@@ -223,7 +252,7 @@ TEST(NameTable, LoadingStaysWithinTwiceTheFileSize) {
         const HeapWatch watch;
         ASSERT_TRUE(table.Load(file));
         EXPECT_EQ(table.PairCount(), f.pairs);
-        EXPECT_LE(watch.Peak(), 2 * fileSize + kSlack);
+        EXPECT_LE(watch.Peak(), 3 * fileSize + kSlack);
         EXPECT_LE(watch.Held(), f.heldAtMost + kSlack);
     }
 }

@@ -7,39 +7,19 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "cli/cli.h"
+#include "cli/cli_runner.h"
 #include "cli/fd_stream.h"
 #include "search/search_test_support.h"
 
 namespace zarn {
 namespace {
 
-struct Outcome {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-// Runs zarn-cli on the streams given; the outcome's `out` stays empty.
-Outcome RunCliOn(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
-                 const std::filesystem::path& folder = ZARN_PROGRAM_DIR) {
-    std::ostringstream err;
-    const int status = cli::Run(args, folder, in, out, err);
-    return {status, "", err.str()};
-}
-
-Outcome RunCli(const std::vector<std::string>& args, const std::string& input = "",
-               const std::filesystem::path& folder = ZARN_PROGRAM_DIR) {
-    std::istringstream in(input);
-    std::ostringstream out;
-    Outcome outcome = RunCliOn(args, in, out, folder);
-    outcome.out = out.str();
-    return outcome;
-}
+using test::Outcome;
+using test::RunCli;
+using test::RunCliOn;
 
 TEST(Cli, ConvertPrintsTheResultText) {
     const Outcome o = RunCli({"convert", "100", "degree celsius", "DEGREE FAHRENHEIT"});
@@ -120,7 +100,7 @@ TEST(Cli, FailsWithTheCorruptionMessageWithoutTheNameFile) {
 
 TEST(Cli, HelpAndVersionNeedNoNameFile) {
     const auto folder = std::filesystem::temp_directory_path() / "zarn-no-such-folder";
-    EXPECT_EQ(RunCli({"--version"}, "", folder).out, "zarn-cli 1.0\n");
+    EXPECT_EQ(RunCli({"--version"}, "", folder).out, "zarn-cli " ZARN_PROJECT_VERSION "\n");
     const Outcome help = RunCli({"--help"}, "", folder);
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("convert"), std::string::npos);
@@ -131,7 +111,7 @@ TEST(Cli, HelpAndVersionAreOptionsOfEveryCommandUntilTheOptionsEnd) {
     const Outcome help = RunCli({"convert", "1", "--help"}, "", folder);
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.out, RunCli({"--help"}).out);
-    EXPECT_EQ(RunCli({"units", "--version"}, "", folder).out, "zarn-cli 1.0\n");
+    EXPECT_EQ(RunCli({"units", "--version"}, "", folder).out, "zarn-cli " ZARN_PROJECT_VERSION "\n");
     EXPECT_EQ(RunCli({"convert", "--", "--help", "kelvin", "kelvin"}).out, "<invalid number>\n");
 }
 
@@ -153,8 +133,9 @@ TEST(Cli, EchoesArgumentsWithControlCharactersEscaped) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(RunCli({"convert", "1", c.argument, "kelvin"}).err,
-                  "zarn-cli: no page holds both units '" + c.shown + "' and 'kelvin'\n");
+        // Names that may have been meant can follow; they come from the catalogue.
+        const std::string shown = "zarn-cli: unknown unit '" + c.shown + "'";
+        EXPECT_EQ(RunCli({"convert", "1", c.argument, "kelvin"}).err.substr(0, shown.size()), shown);
     }
     const std::string unknownCommand = RunCli({"\x1b[31mred"}).err;
     EXPECT_EQ(unknownCommand.substr(0, unknownCommand.find('\n')), "zarn-cli: unknown command '\\x1b[31mred'");

@@ -102,7 +102,7 @@ TEST_F(FindCommand, TakesHelpVersionAndTheEndOfTheOptions) {
     const Outcome help = Run({"find", "--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("find WORD..."), std::string::npos);
-    EXPECT_EQ(Run({"find", "foot", "--version"}).out, "zarn-cli 1.0\n");
+    EXPECT_EQ(Run({"find", "foot", "--version"}).out, "zarn-cli " ZARN_PROJECT_VERSION "\n");
     EXPECT_FALSE(std::filesystem::exists(m_folder.Index()));
 }
 

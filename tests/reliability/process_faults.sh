@@ -24,8 +24,10 @@ window=${3:-}
 work=$(mktemp -d /tmp/zarn-process-faults-XXXXXX) || exit 1
 chmod 755 "$work"
 mounted=()
+background=()  # loops that run beside a case, ended however the script ends
 cleanup() {
   local m
+  [[ ${#background[@]} -eq 0 ]] || kill "${background[@]}" 2>/dev/null
   for m in "${mounted[@]}"; do umount "$m" 2>/dev/null || umount -l "$m"; done
   chmod -R u+rwX "$work" 2>/dev/null
   rm -rf "$work"
@@ -117,6 +119,58 @@ two_programs_build_at_once() {
   done
 }
 
+# Two programs search while a third removes the index again and again: every
+# search answers from a whole index, however the removals fall.
+searches_while_another_program_removes_the_index() {
+  local dir i round failures=0
+  dir=$(program_folder removed)
+  (while :; do rm -f "$dir/zarn.dat"; done) &
+  local remover=$!
+  background+=("$remover")
+  for round in $(seq 1 50); do
+    local pids=()
+    for i in 1 2; do
+      run "$work/removed.$i" "$dir/zarn-cli" find celsius &
+      pids+=($!)
+    done
+    wait "${pids[@]}"
+    for i in 1 2; do
+      [[ $(outcome "$work/removed.$i") == "0|$celsius|" ]] || failures=$((failures + 1))
+    done
+  done
+  kill "$remover"
+  wait "$remover" 2>/dev/null
+  expect "searches while the index is removed: searches that failed" "$failures" 0
+  expect "searches while the index is removed: folder" "$(entries "$dir" | sed 's/zarn.dat //')" "ui.dll zarn-cli "
+}
+
+# A user with a restrictive umask builds the index: everyone may still read it.
+index_built_under_a_restrictive_umask() {
+  local dir command
+  for command in "find celsius" build-index; do
+    dir=$(program_folder "umask-${command%% *}")
+    (umask 077; "$dir/zarn-cli" $command >/dev/null)
+    expect "umask 077, $command: mode" "$(stat -c %a "$dir/zarn.dat")" 644
+    run "$work/umask-other" as_other "$dir/zarn-cli" find celsius
+    expect "umask 077, $command: another user searches" "$(outcome "$work/umask-other")" "0|$celsius|"
+  done
+}
+
+# Builds killed at random moments leave no temporary file behind.
+killed_builds_leave_nothing() {
+  local dir round pid
+  dir=$(program_folder killed)
+  for round in $(seq 1 60); do
+    rm -f "$dir/zarn.dat"
+    "$dir/zarn-cli" build-index &
+    pid=$!
+    sleep "0.00$((round % 4))"
+    kill -KILL "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+  done
+  expect "killed builds: folder" "$(entries "$dir" | sed 's/zarn.dat //')" "ui.dll zarn-cli "
+}
+
 # The index is built on storage with less room than it needs.
 storage_full_while_building() {
   local dir=$work/full
@@ -170,6 +224,14 @@ read_only_program_folder() {
   expect "read-only folder with index: find" "$(outcome "$work/ro-installed")" "0|$celsius|"
   expect "read-only folder with index: index unchanged" "$(stat -c '%i %s %Y' "$dir/zarn.dat")" "$before"
   expect "read-only folder with index: folder" "$(entries "$dir")" "ui.dll zarn-cli zarn.dat "
+
+  # An index older than the name file cannot be built again here: it is read.
+  touch -d '1 hour ago' "$dir/zarn.dat"
+  before=$(stat -c '%i %s %Y' "$dir/zarn.dat")
+  run "$work/ro-older" as_other "$dir/zarn-cli" find celsius
+  expect "read-only folder with an older index: find" "$(outcome "$work/ro-older")" "0|$celsius|"
+  expect "read-only folder with an older index: index unchanged" "$(stat -c '%i %s %Y' "$dir/zarn.dat")" "$before"
+  expect "read-only folder with an older index: folder" "$(entries "$dir")" "ui.dll zarn-cli zarn.dat "
 }
 
 # The name file belongs to root and only root may read it.
@@ -304,6 +366,9 @@ no_program_folder() {
 }
 
 two_programs_build_at_once
+searches_while_another_program_removes_the_index
+index_built_under_a_restrictive_umask
+killed_builds_leave_nothing
 storage_full_while_building
 read_only_program_folder
 unreadable_name_file

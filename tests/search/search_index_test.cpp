@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -168,16 +169,19 @@ TEST(SearchIndexBuild, FromTheCatalogueHoldsEveryRowOfTheTablesWritten) {
     EXPECT_EQ(records.front().unit, acceleration.front().name);
 }
 
-TEST(SearchIndexBuild, MakesAFileEveryoneMayRead) {
-    TempFolder folder;
-    const mode_t previous = ::umask(022);
-    SearchIndex index(MakeFakePage);
-    const bool opened = index.Open(folder.Path());
-    ::umask(previous);
-    ASSERT_TRUE(opened);
-    struct stat info;
-    ASSERT_EQ(::stat(folder.Index().c_str(), &info), 0);
-    EXPECT_EQ(info.st_mode & 0777, 0644u);
+TEST(SearchIndexBuild, MakesAFileEveryoneMayReadWhateverTheUmask) {
+    for (const mode_t mask : {mode_t{022}, mode_t{077}, mode_t{027}, mode_t{0}}) {
+        SCOPED_TRACE(mask);
+        TempFolder folder;
+        const mode_t previous = ::umask(mask);
+        SearchIndex index(MakeFakePage);
+        const bool opened = index.Open(folder.Path());
+        ::umask(previous);
+        ASSERT_TRUE(opened);
+        struct stat info;
+        ASSERT_EQ(::stat(folder.Index().c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0644u);
+    }
 }
 
 TEST(SearchIndexOpen, UsesAnExistingFileUnchanged) {
@@ -340,7 +344,7 @@ TEST(SearchIndexBuild, ThatIsKilledPartWayLeavesNoIndex) {
             index.Open(folder.Path());
         },
         testing::KilledBySignal(SIGKILL), "");
-    EXPECT_FALSE(std::filesystem::exists(folder.Index()));
+    EXPECT_TRUE(folder.Entries().empty()) << "neither an index nor a temporary file";
 
     SearchIndex index(MakeFakePage);
     ASSERT_TRUE(index.Open(folder.Path()));
@@ -382,6 +386,74 @@ TEST(SearchIndexBuild, ByProgramsAtTheSameMomentEndsWithOneWholeFile) {
         EXPECT_EQ(folder.Entries(), std::vector<std::string>{"zarn.dat"});
         EXPECT_TRUE(ReadFile(folder.Index()) == whole);
     }
+}
+
+// Where no unnamed temporary file can be made, the temporary file has a name;
+// the files that killed builders left are removed by the next build, those of
+// running builders and any other file are kept.
+TEST(SearchIndexBuild, RemovesTheNamedTemporaryFilesOfEndedBuilders) {
+    const pid_t ended = ::fork();
+    if (ended == 0) ::_exit(0);
+    ASSERT_GT(ended, 0);
+    ASSERT_EQ(::waitpid(ended, nullptr, 0), ended);
+
+    TempFolder folder;
+    const std::string stale = "zarn.dat." + std::to_string(ended) + ".3.tmp";
+    const std::string running = "zarn.dat." + std::to_string(::getpid()) + ".9.tmp";
+    const std::vector<std::string> others = {"zarn.dat.x.1.tmp", "zarn.dat." + std::to_string(ended) + ".tmp",
+                                             "other." + std::to_string(ended) + ".1.tmp"};
+    for (const std::string& name : others) WriteFile(folder.Path() / name, "x");
+    WriteFile(folder.Path() / stale, "x");
+    WriteFile(folder.Path() / running, "x");
+
+    IndexWriter writer({}, IndexWriter::Temporary::Named);
+    ASSERT_TRUE(writer.Create(folder.Index()));
+    ASSERT_TRUE(writer.Write(RecordBytes(u"Length", u"", u"foot")));
+    EXPECT_EQ(writer.Publish(), IndexWriter::PublishStatus::Published);
+    std::vector<std::string> expected = others;
+    expected.push_back(running);
+    expected.push_back("zarn.dat");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(folder.Entries(), expected);
+    EXPECT_EQ(ReadFile(folder.Index()), RecordBytes(u"Length", u"", u"foot"));
+}
+
+// Another program's index takes the name first and is gone again before this
+// builder opens it (here: the name is left to a link that leads nowhere). The
+// builder still ends with a whole index: its own file, read unnamed.
+TEST(SearchIndexBuild, ReadsItsOwnFileWhenThePublishedOneCannotBeOpened) {
+    TempFolder folder;
+    SearchIndex index(MakeFakePage, [&](int fd, const void* data, std::size_t size) -> ssize_t {
+        std::error_code exists;
+        std::filesystem::create_symlink(folder.Path() / "gone", folder.Index(), exists);
+        return ::write(fd, data, size);
+    });
+    ASSERT_TRUE(index.Open(folder.Path()));
+    EXPECT_EQ(ReadAll(index).size(), 21u * 2 + 3u * 3);
+    EXPECT_TRUE(std::filesystem::is_symlink(folder.Index())) << "the name is never taken over";
+    EXPECT_EQ(folder.Entries(), std::vector<std::string>{"zarn.dat"});
+}
+
+TEST(SearchIndexBuild, BuildsNoIndexFromANameFileThatLacksAKey) {
+    std::string lastKeyMissing;
+    {
+        const std::string shipped = ReadFile(std::filesystem::path(ZARN_PROGRAM_DIR) / "ui.dll");
+        const std::size_t lastKey = shipped.rfind("Line", shipped.size());
+        ASSERT_NE(lastKey, std::string::npos);
+        lastKeyMissing = shipped.substr(0, lastKey);
+    }
+    for (const std::string& bytes : {std::string(), lastKeyMissing}) {
+        SCOPED_TRACE(bytes.size());
+        NameTable names;
+        names.LoadBytes(bytes);
+        TempFolder folder;
+        SearchIndex index(CataloguePages(names));
+        EXPECT_FALSE(index.Open(folder.Path()));
+        EXPECT_TRUE(folder.Entries().empty());
+    }
+    SearchIndex index(CataloguePages(ShippedNames()));
+    TempFolder folder;
+    EXPECT_TRUE(index.Open(folder.Path()));
 }
 
 TEST(SearchIndexBuild, NeverReplacesAFileThatAppearedMeanwhileAndOpensThatOne) {
