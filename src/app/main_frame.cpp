@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QScreen>
 
 #include "app/command_bar.h"
 #include "app/program_icons.h"
@@ -14,7 +15,8 @@
 namespace zarn {
 
 CMainFrame::CMainFrame(platform::SettingsStore& settings)
-    : m_actions(this), m_wndCommandBar(new CCommandBar(m_actions, this)), m_pView(new CZarnView(settings, this)) {
+    : m_placement(settings),
+      m_actions(this), m_wndCommandBar(new CCommandBar(m_actions, this)), m_pView(new CZarnView(settings, this)) {
     setObjectName(QStringLiteral("IDR_MAINFRAME"));
     setWindowTitle(resources::kProgramTitle.toString());
     setWindowIcon(LoadIcon(resources::kProgramIcon));
@@ -26,7 +28,24 @@ CMainFrame::CMainFrame(platform::SettingsStore& settings)
     m_pView->SetConversionFinder(std::make_unique<FindDialogFinder>(ProgramFolder()));
     new TextFieldAccelerators(this);
     RouteViewCommands();
-    resize(sizeHint());
+}
+
+void CMainFrame::ShowWindow() {
+    const std::optional<WindowPlacement> placement = m_placement.Load(minimumSizeHint());
+    if (!placement) {
+        // Never larger than the screen, where a large scale or font would make it so.
+        resize(sizeHint().boundedTo(screen()->availableGeometry().size()));
+        show();
+        return;
+    }
+    setGeometry(placement->normalGeometry);
+    if (placement->maximized) showMaximized();
+    else show();
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    m_placement.Save(*this);
+    QMainWindow::closeEvent(event);
 }
 
 void CMainFrame::RouteViewCommands() {

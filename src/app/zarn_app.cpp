@@ -34,7 +34,7 @@ bool CZarnApp::InitInstance() {
     connect(m_pMainWnd->Action(ID_APP_ABOUT), &QAction::triggered, this, &CZarnApp::OnAppAbout);
 
     m_pMainWnd->GetActiveView()->OnInitialUpdate();
-    m_pMainWnd->show();
+    m_pMainWnd->ShowWindow();
     return true;
 }
 

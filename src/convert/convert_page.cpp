@@ -9,6 +9,7 @@
 
 #include "catalogue/fetch_units.h"
 #include "convert/context_edit.h"
+#include "convert/conversion_line.h"
 #include "convert/conversion_recorder.h"
 #include "convert/result_text.h"
 #include "convert/unit_list.h"
@@ -49,6 +50,7 @@ QWidget* CConvertPage::CreateControl(const platform::ControlTemplate& control) {
 void CConvertPage::DoDataExchange() {
     m_staticConvert = Item<QLabel>(IDC_CONVERT_LABEL);
     m_staticResult = Item<QLabel>(IDC_RESULT_LABEL);
+    m_staticConversion = Item<QLabel>(IDC_CONVERSION);
     m_editResult = Item<CContextEdit>(IDC_RESULT);
     m_editConvert = Item<CContextEdit>(IDC_CONVERT);
     m_listTo = Item<ListBox>(IDC_TO_LIST);
@@ -70,7 +72,10 @@ bool CConvertPage::OnInitDialog() {
     m_listFrom->SetCurSel(0);
     m_listTo->SetCurSel(0);
 
-    LayOutTopRows();
+    m_editConvert->SetText(ToQString(kPlaceholder));
+    // A long conversion in words runs past the page's edge rather than
+    // widening the window; its tooltip, or a selection copied, has it whole.
+    m_staticConversion->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     return true;
 }
 
@@ -83,26 +88,6 @@ void CConvertPage::BuildTables() {
         m_basicUnits.clear();
         m_advancedUnits.clear();
     }
-}
-
-void CConvertPage::LayOutTopRows() {
-    // The Convert field moves to the top and loses 7 pixels of height; the Result
-    // field follows 3 pixels below it at the same size; each label moves to the
-    // left edge beside its field, keeping its right edge.
-    QRect convert = m_editConvert->geometry();
-    convert = QRect(convert.x(), 0, convert.width(), std::max(0, convert.height() - 7));
-    m_editConvert->setGeometry(convert);
-    m_editConvert->SetText(ToQString(kPlaceholder));
-
-    const auto besideField = [](const QWidget& label, const QRect& field) {
-        const int right = label.geometry().x() + label.geometry().width();
-        return QRect(4, field.y(), right - 4, field.height());
-    };
-    m_staticConvert->setGeometry(besideField(*m_staticConvert, convert));
-
-    const QRect result(convert.x(), convert.y() + convert.height() + 3, convert.width(), convert.height());
-    m_editResult->setGeometry(result);
-    m_staticResult->setGeometry(besideField(*m_staticResult, result));
 }
 
 void CConvertPage::ApplyControlColors() {
@@ -238,10 +223,15 @@ void CConvertPage::UpdateResult() {
     const auto rows = static_cast<int>(table.size());
     if (from < 0 || to < 0 || from >= rows || to >= rows) return;  // an empty page converts nothing
 
+    const UnitEntry& fromUnit = table[static_cast<std::size_t>(from)];
+    const UnitEntry& toUnit = table[static_cast<std::size_t>(to)];
     const std::u16string text = ToU16String(m_editConvert->Text());
-    const std::optional<std::u16string> result = ResultText(
-        text, *m_pKind, table[static_cast<std::size_t>(from)].factor, table[static_cast<std::size_t>(to)].factor);
+    const std::optional<std::u16string> result = ResultText(text, *m_pKind, fromUnit.factor, toUnit.factor);
     if (result) m_editResult->SetText(ToQString(*result));
+    const QString line = ToQString(ConversionLine(text, *m_pKind, fromUnit, toUnit));
+    m_staticConversion->setText(line);
+    // Whole where the page is too narrow for it.
+    m_staticConversion->setToolTip(line);
 }
 
 void CConvertPage::OnSetfocusConvert() {

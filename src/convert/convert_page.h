@@ -58,7 +58,8 @@ public:
     QString GetToUnitText() const;
 
     void FocusInput();
-    // Rewrites the Result from the Convert text and the selected units.
+    // Rewrites the Result, and the conversion in words under it, from the
+    // Convert text and the selected units.
     void UpdateResult();
 
     const PageKind& Kind() const { return *m_pKind; }
@@ -71,7 +72,6 @@ protected:
 private:
     void DoDataExchange();
     void BuildTables();
-    void LayOutTopRows();
     void ApplyControlColors();
     void SetTabOrder();
     void ConnectHandlers();
@@ -90,6 +90,7 @@ private:
 
     QLabel* m_staticConvert = nullptr;
     QLabel* m_staticResult = nullptr;
+    QLabel* m_staticConversion = nullptr;
     CContextEdit* m_editResult = nullptr;
     CContextEdit* m_editConvert = nullptr;
     platform::ListBox* m_listTo = nullptr;

@@ -1,6 +1,8 @@
 #include "platform/dialog.h"
 
+#include <QGridLayout>
 #include <QLabel>
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -12,35 +14,33 @@ namespace zarn::platform {
 
 namespace {
 
-QFont TemplateFont(const DialogTemplate& resource) {
-    return QFont(ToQString(resource.fontName), resource.fontPointSize);
-}
-
 bool Has(const ControlTemplate& control, unsigned style) { return (control.styles & style) != 0; }
 
 }  // namespace
 
 Dialog::Dialog(const DialogTemplate& resource, QWidget* parent)
-    : QWidget(parent), m_template(resource), m_units(TemplateFont(resource)) {
-    setFont(TemplateFont(resource));
+    : QWidget(parent), m_template(resource), m_layout(new QGridLayout(this)) {
+    // A little room between the controls and whatever frames the dialog.
+    m_layout->setContentsMargins(4, 4, 4, 4);
 }
 
 bool Dialog::Create() {
-    resize(m_units.ToPixels({0, 0, m_template.width, m_template.height}).size());
     std::vector<std::pair<QLabel*, int>> labels;
     for (const ControlTemplate& control : m_template.controls) {
         QWidget* widget = CreateControl(control);
         if (!widget) continue;
         widget->setParent(this);
         widget->setObjectName(QString::fromLatin1(control.objectName));
-        widget->setGeometry(m_units.ToPixels(control.rect));
         ApplyStyles(widget, control);
         if (!control.accessibleName.empty()) widget->setAccessibleName(ToQString(control.accessibleName));
-        widget->show();
+        m_layout->addWidget(widget, control.cell.row, control.cell.column, control.cell.rowSpan,
+                            control.cell.columnSpan);
         if (control.id != kNoControlId) m_controls[control.id] = widget;
         if (auto* label = qobject_cast<QLabel*>(widget); label && control.labelFor != kNoControlId)
             labels.emplace_back(label, control.labelFor);
     }
+    for (const int row : m_template.growingRows) m_layout->setRowStretch(row, 1);
+    m_layout->setColumnStretch(m_template.growingColumn, 1);
     // A label names its buddy for assistive technology; the buddy may come later in the template.
     for (const auto& [label, id] : labels) label->setBuddy(GetDlgItem(id));
     return OnInitDialog();
@@ -63,15 +63,26 @@ QWidget* Dialog::CreateControl(const ControlTemplate& control) {
     return nullptr;
 }
 
+bool Dialog::InGrowingRow(const ControlTemplate& control) const {
+    return std::find(m_template.growingRows.begin(), m_template.growingRows.end(), control.cell.row) !=
+           m_template.growingRows.end();
+}
+
 void Dialog::ApplyStyles(QWidget* widget, const ControlTemplate& control) const {
     widget->setFocusPolicy(Has(control, style::kTabStop) ? Qt::StrongFocus : Qt::ClickFocus);
 
     if (auto* label = qobject_cast<QLabel*>(widget)) {
         label->setFocusPolicy(Qt::NoFocus);
+        label->setTextFormat(Qt::PlainText);
         label->setText(ToQString(control.text));
-        label->setWordWrap(true);
+        // A label beside a list stands at the list's top; beside a field, in
+        // line with its text.
         const Qt::Alignment horizontal = Has(control, style::kCenter) ? Qt::AlignHCenter : Qt::AlignLeft;
-        label->setAlignment(horizontal | Qt::AlignTop);
+        label->setAlignment(horizontal | (InGrowingRow(control) ? Qt::AlignTop : Qt::AlignVCenter));
+        if (Has(control, style::kSelectable)) {
+            label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+            label->setFocusPolicy(Has(control, style::kTabStop) ? Qt::StrongFocus : Qt::ClickFocus);
+        }
     } else if (auto* edit = qobject_cast<EditField*>(widget)) {
         edit->setPlainText(ToQString(control.text));
         edit->SetAcceptsReturn(Has(control, style::kWantReturn));

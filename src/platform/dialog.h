@@ -4,14 +4,15 @@
 #include <map>
 
 #include "platform/dialog_template.h"
-#include "platform/dialog_units.h"
+
+class QGridLayout;
 
 namespace zarn::platform {
 
 // A dialog built from a template: its controls are created in template order
-// (which is also their tab order, unless the dialog sets another), placed in
-// pixels converted from dialog units of the template's font, named for
-// assistive technology, and found again by id.
+// (which is also their tab order, unless the dialog sets another), laid out in
+// the template's grid so that they follow the dialog's size and font, named
+// for assistive technology, and found again by id.
 class Dialog : public QWidget {
     Q_OBJECT
 public:
@@ -26,8 +27,6 @@ public:
         return qobject_cast<Control*>(GetDlgItem(id));
     }
 
-    const DialogUnits& Units() const { return m_units; }
-
 protected:
     // Makes the widget for one control; a dialog overrides it for controls of its
     // own classes and leaves the rest to the default (label, edit field, list box).
@@ -36,9 +35,10 @@ protected:
 
 private:
     void ApplyStyles(QWidget* widget, const ControlTemplate& control) const;
+    bool InGrowingRow(const ControlTemplate& control) const;
 
     const DialogTemplate& m_template;
-    DialogUnits m_units;
+    QGridLayout* m_layout;
     std::map<int, QWidget*> m_controls;
 };
 

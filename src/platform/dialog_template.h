@@ -5,13 +5,13 @@
 
 namespace zarn::platform {
 
-// A rectangle in dialog units: horizontal units are quarters of the dialog
-// font's average character width, vertical units eighths of its height.
-struct DialogRect {
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
+// Where a control sits in its dialog's grid: the templates give the
+// arrangement and the order of the controls, the layout gives the pixels.
+struct GridCell {
+    int row = 0;
+    int column = 0;
+    int rowSpan = 1;
+    int columnSpan = 1;
 };
 
 enum class ControlClass { Static, Edit, ListBox };
@@ -27,6 +27,8 @@ inline constexpr unsigned kAutoHorizontalScroll = 1u << 4;
 inline constexpr unsigned kReadOnly = 1u << 5;
 // Static texts: left-aligned unless centred
 inline constexpr unsigned kCenter = 1u << 6;
+// Static texts the user can select and copy
+inline constexpr unsigned kSelectable = 1u << 7;
 }  // namespace style
 
 inline constexpr int kNoControlId = -1;
@@ -36,7 +38,7 @@ struct ControlTemplate {
     const char* objectName = "";  // how tests and the program find the control
     ControlClass controlClass = ControlClass::Static;
     std::u16string_view text;
-    DialogRect rect;
+    GridCell cell;
     unsigned styles = 0;
     // What a screen reader announces for the control; empty: its text.
     std::u16string_view accessibleName;
@@ -45,11 +47,11 @@ struct ControlTemplate {
 };
 
 struct DialogTemplate {
-    std::u16string_view fontName;
-    int fontPointSize = 0;
-    int width = 0;
-    int height = 0;
     std::span<const ControlTemplate> controls;
+    // The rows that share the extra height equally, and the column that takes
+    // the extra width.
+    std::span<const int> growingRows;
+    int growingColumn = 0;
 };
 
 }  // namespace zarn::platform

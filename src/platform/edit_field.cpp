@@ -1,6 +1,7 @@
 #include "platform/edit_field.h"
 
 #include <QContextMenuEvent>
+#include <QFontMetrics>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -18,6 +19,7 @@ EditField::EditField(QWidget* parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setTabChangesFocus(true);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     document()->setDocumentMargin(0);
     // Dropped or dragged text would move characters around inside the number.
     setAcceptDrops(false);
@@ -114,6 +116,18 @@ void EditField::contextMenuEvent(QContextMenuEvent* event) {
     // A secondary click arrives through the viewport; the menu key at the field.
     const bool fromKeyboard = event->reason() == QContextMenuEvent::Keyboard;
     emit contextMenuGesture(fromKeyboard ? event->pos() : ViewportToField(event->pos()));
+}
+
+QSize EditField::sizeHint() const { return LineSize(24); }
+
+QSize EditField::minimumSizeHint() const { return LineSize(10); }
+
+QSize EditField::LineSize(int characters) const {
+    const QFontMetrics metrics(font());
+    // The frame on both sides, and a little room above and below the line.
+    const int frame = 2 * frameWidth();
+    const int height = metrics.lineSpacing() + frame + 4;
+    return {characters * metrics.averageCharWidth() + frame, height};
 }
 
 QPoint EditField::ViewportToField(QPoint point) const { return viewport()->mapTo(this, point); }

@@ -43,6 +43,11 @@ public:
     bool IsReadOnly() const { return isReadOnly(); }
     void SetAcceptsReturn(bool accepts) { m_acceptsReturn = accepts; }
 
+    // One line high, whatever the width; wide enough for a long number, and
+    // at least for a short one.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 signals:
     // Raised on every change of the text, by the user or by the program.
     void textUpdated();
@@ -58,6 +63,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    QSize LineSize(int characters) const;
     QPoint ViewportToField(QPoint point) const;
 
     TapAndHold* m_tapAndHold;

@@ -1,6 +1,8 @@
 #include "platform/list_box.h"
 
 #include <QFocusEvent>
+#include <QFontMetrics>
+#include <QStyle>
 #include <QSignalBlocker>
 #include <string>
 #include <vector>
@@ -72,6 +74,19 @@ QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex&
     if (command & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle))
         return QItemSelectionModel::NoUpdate;
     return command;
+}
+
+QSize ListBox::sizeHint() const { return RowsSize(12, 32); }
+
+QSize ListBox::minimumSizeHint() const { return RowsSize(3, 20); }
+
+QSize ListBox::RowsSize(int rows, int characters) const {
+    const QFontMetrics metrics(font());
+    // Entries are one line each; before the first is added, a line of the font.
+    const int row = count() > 0 ? sizeHintForRow(0) : metrics.height();
+    const int frame = 2 * frameWidth();
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    return {characters * metrics.averageCharWidth() + scrollBar + frame, rows * row + frame};
 }
 
 void ListBox::focusInEvent(QFocusEvent* event) {

@@ -32,6 +32,11 @@ public:
     // text must equal `text`, ignoring the case of letters. Nothing when none does.
     std::optional<int> FindStringExact(const QString& text) const;
 
+    // Shows twelve entries, as wide as a long unit name; at the least three
+    // entries as wide as a short one.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 signals:
     void selectionChangedByUser();
     void focusGained();
@@ -40,6 +45,9 @@ protected:
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                          const QEvent* event) const override;
     void focusInEvent(QFocusEvent* event) override;
+
+private:
+    QSize RowsSize(int rows, int characters) const;
 };
 
 }  // namespace zarn::platform

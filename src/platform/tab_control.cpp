@@ -1,5 +1,6 @@
 #include "platform/tab_control.h"
 
+#include <QEvent>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QStyleOptionTabWidgetFrame>
@@ -46,6 +47,7 @@ void TabControl::InsertItem(int index, const QString& caption) {
     const QSignalBlocker blocker(m_tabBar);
     m_tabBar->insertTab(index, caption);
     m_tabBar->resize(width(), m_tabBar->sizeHint().height());
+    updateGeometry();
     update();
 }
 
@@ -69,6 +71,32 @@ void TabControl::SetCurSel(int index) {
 QRect TabControl::DisplayArea() const {
     const int top = m_tabBar->sizeHint().height();
     return QRect(0, top, width(), std::max(0, height() - top));
+}
+
+QRect TabControl::PageArea() const {
+    // 2 pixels inside either side and 1 above the bottom, clear of the frame.
+    const QRect area = DisplayArea();
+    return QRect(2, area.top(), std::max(0, width() - 4), std::max(0, area.height() - 1));
+}
+
+QSize TabControl::SizeAround(QSize (QWidget::*pageHint)() const) const {
+    QSize pages(0, 0);
+    for (const QWidget* page : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (page != m_tabBar) pages = pages.expandedTo((page->*pageHint)());
+    const QSize bar = m_tabBar->sizeHint();
+    return {std::max(bar.width(), pages.width() + 4), bar.height() + pages.height() + 1};
+}
+
+QSize TabControl::sizeHint() const { return SizeAround(&QWidget::sizeHint); }
+
+QSize TabControl::minimumSizeHint() const { return SizeAround(&QWidget::minimumSizeHint); }
+
+bool TabControl::event(QEvent* event) {
+    // A window under the tabs came, went or changed its needs: so do the control's.
+    const QEvent::Type type = event->type();
+    if (type == QEvent::ChildAdded || type == QEvent::ChildRemoved || type == QEvent::LayoutRequest)
+        updateGeometry();
+    return QWidget::event(event);
 }
 
 void TabControl::paintEvent(QPaintEvent*) {

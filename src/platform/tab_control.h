@@ -30,17 +30,26 @@ public:
 
     // The area under the row of tabs, in the control's coordinates.
     QRect DisplayArea() const;
+    // Where a window under the tabs goes: inside the frame of the display area.
+    QRect PageArea() const;
+
+    // Room for every tab and for the windows under the tabs at their own sizes.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 signals:
     void selectionChangedByUser();
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     void AddTabKeys();
     void StepTab(int step);
+    // The tab row over the windows under the tabs, each measured by `pageHint`.
+    QSize SizeAround(QSize (QWidget::*pageHint)() const) const;
 
     QTabBar* m_tabBar;
 };

@@ -11,9 +11,12 @@ inline constexpr int IDC_TO_LIST = 1011;
 inline constexpr int IDC_RESULT = 1012;
 inline constexpr int IDC_CONVERT = 1013;
 inline constexpr int IDC_RESULT_LABEL = 1016;
+// The Result in words, under the Result field.
+inline constexpr int IDC_CONVERSION = 1020;
 
 // The conversion page: a borderless child dialog with the Convert and Result
-// fields on top and the From and To lists below them.
+// fields on top, the conversion in words under them, and the From and To lists
+// below, each control beside its label.
 const platform::DialogTemplate& ConvertPageTemplate();
 
 }  // namespace zarn::resources

@@ -1,12 +1,15 @@
 #include "search/find_dlg.h"
 
+#include <QBoxLayout>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyle>
 #include <algorithm>
 
 #include "platform/context_menu_key.h"
@@ -15,6 +18,7 @@
 #include "platform/message_box.h"
 #include "platform/qt_strings.h"
 #include "platform/wait_cursor.h"
+#include "search/find_columns.h"
 #include "search/word_search.h"
 
 namespace zarn {
@@ -22,8 +26,6 @@ namespace zarn {
 namespace {
 
 using resources::kFindDialog;
-
-QFont DialogFont() { return QFont(kFindDialog.fontName.toString(), kFindDialog.fontPointSize); }
 
 QPushButton* MakeButton(QStringView text, const char* objectName, QWidget* parent) {
     auto* button = new QPushButton(text.toString(), parent);
@@ -35,11 +37,9 @@ QPushButton* MakeButton(QStringView text, const char* objectName, QWidget* paren
 }  // namespace
 
 CFindDlg::CFindDlg(QWidget* parent, std::filesystem::path indexFolder)
-    : QDialog(parent), m_units(DialogFont()), m_indexFolder(std::move(indexFolder)) {
+    : QDialog(parent), m_indexFolder(std::move(indexFolder)) {
     setObjectName(QStringLiteral("IDD_FIND"));
     setWindowTitle(kFindDialog.caption.toString());
-    setFont(DialogFont());
-    setFixedSize(m_units.ToPixels({0, 0, kFindDialog.width, kFindDialog.height}).size());
     CreateControls();
     OnInitDialog();
 }
@@ -49,53 +49,66 @@ CFindDlg::~CFindDlg() = default;
 void CFindDlg::CreateControls() {
     // Created in the template's order, which is also the tab order.
     auto* label = new QLabel(kFindDialog.findLabelText.toString(), this);
-    label->setGeometry(m_units.ToPixels(kFindDialog.findLabel));
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     m_editFind = new QLineEdit(this);
     m_editFind->setObjectName(QStringLiteral("IDC_FIND_EDIT"));
     m_editFind->setAccessibleName(kFindDialog.findEditName.toString());
     label->setBuddy(m_editFind);
-    m_editFind->setGeometry(m_units.ToPixels(kFindDialog.findEdit));
     m_editFind->installEventFilter(this);
     connect(m_editFind, &QLineEdit::textChanged, this, &CFindDlg::OnFindUpdate);
 
     m_btnFind = MakeButton(kFindDialog.findButtonText, "IDC_FIND", this);
-    m_btnFind->setGeometry(m_units.ToPixels(kFindDialog.findButton));
     // Return in the edit runs the search while it is enabled.
     m_btnFind->setDefault(true);
     connect(m_btnFind, &QPushButton::clicked, this, &CFindDlg::OnFind);
 
     m_btnGoto = MakeButton(kFindDialog.gotoButtonText, "IDC_GOTO", this);
-    m_btnGoto->setGeometry(m_units.ToPixels(kFindDialog.gotoButton));
     connect(m_btnGoto, &QPushButton::clicked, this, &CFindDlg::OnGoto);
 
     m_list = new platform::ListView(this);
     m_list->setObjectName(QStringLiteral("IDC_RESULT_LIST"));
     m_list->setAccessibleName(kFindDialog.resultListName.toString());
-    m_list->setGeometry(m_units.ToPixels(kFindDialog.resultList));
     connect(m_list, &platform::ListView::selectionChangedByUser, this, &CFindDlg::OnListSelectionChanged);
     // Return in the list chooses the selected row, as Goto would.
     connect(m_list, &platform::ListView::returnPressed, this, &CFindDlg::OnGoto);
     // So does a double click on a row, as in any desktop list of choices.
     connect(m_list, &QAbstractItemView::doubleClicked, this, &CFindDlg::OnGoto);
+    LayOutControls(label);
+}
+
+void CFindDlg::LayOutControls(QWidget* findLabel) {
+    // The Find row on top, its edit taking the row's extra width; the list
+    // fills the rest.
+    auto* findRow = new QHBoxLayout;
+    findRow->addWidget(findLabel);
+    findRow->addWidget(m_editFind, 1);
+    findRow->addWidget(m_btnFind);
+    findRow->addWidget(m_btnGoto);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(findRow);
+    layout->addWidget(m_list, 1);
 }
 
 void CFindDlg::OnInitDialog() {
-    // The column widths are pixels of a dialog as wide as the layout's screen;
-    // a dialog drawn wider gives each column its share of the extra width.
-    for (int column = 0; column < static_cast<int>(kFindDialog.columns.size()); ++column) {
-        const resources::ListColumn& heading = kFindDialog.columns[static_cast<std::size_t>(column)];
-        const int scaled = (heading.width * width() + kFindDialog.layoutWidth / 2) / kFindDialog.layoutWidth;
-        m_list->InsertColumn(column, heading.header.toString(), scaled);
+    // The Category and SubType columns as wide as their widest texts, the Unit
+    // column taking the rest; the dialog opens wide enough for the widest unit
+    // name, and every column can still be resized.
+    const std::array<int, 3> widest = WidestCatalogueTexts(m_list->fontMetrics());
+    const int padding = 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_list) +
+                        2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, m_list);
+    int columns = 0;
+    for (int column = 0; column < static_cast<int>(widest.size()); ++column) {
+        const QString header = kFindDialog.columnHeaders[static_cast<std::size_t>(column)].toString();
+        const int width = std::max(widest[static_cast<std::size_t>(column)],
+                                   m_list->header()->fontMetrics().horizontalAdvance(header)) + padding;
+        m_list->InsertColumn(column, header, width);
+        columns += width;
     }
-    // The edit is 7 pixels lower than its template and sits 3 pixels below the
-    // top, in line with its label; but never lower than its text needs, nor
-    // reaching into the list.
-    const QRect edit = m_editFind->geometry();
-    const int height = std::max(edit.height() - 7, m_editFind->minimumSizeHint().height());
-    const int top = std::clamp(m_list->y() - height, 0, 3);
-    m_editFind->setGeometry(edit.x(), top, edit.width(), height);
+    m_list->header()->setStretchLastSection(true);
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_list);
+    const int listWidth = columns + scrollBar + 2 * m_list->frameWidth();
+    const QMargins margins = layout()->contentsMargins();
+    resize(std::max(sizeHint().width(), listWidth + margins.left() + margins.right()), sizeHint().height());
     m_editFind->setFocus();
 }
 

@@ -5,7 +5,6 @@
 #include <filesystem>
 
 #include "catalogue/program_folder.h"
-#include "platform/dialog_units.h"
 #include "resources/find_template.h"
 #include "search/search_index.h"
 
@@ -42,6 +41,7 @@ protected:
 
 private:
     void CreateControls();
+    void LayOutControls(QWidget* findLabel);
     void OnInitDialog();
 
     void OnFindSetFocus();
@@ -56,7 +56,6 @@ private:
     // Reads the index from its start and lists the records that hold every word.
     void ListMatches();
 
-    platform::DialogUnits m_units;
     QPushButton* m_btnGoto = nullptr;
     QPushButton* m_btnFind = nullptr;
     platform::ListView* m_list = nullptr;

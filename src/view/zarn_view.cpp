@@ -1,8 +1,11 @@
 #include "view/zarn_view.h"
 
 #include <QAbstractItemView>
+#include <QBoxLayout>
+#include <QEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QStyle>
 #include <algorithm>
 
 #include "catalogue/category_map.h"
@@ -14,7 +17,6 @@
 #include "platform/qt_strings.h"
 #include "platform/tab_control.h"
 #include "platform/wait_cursor.h"
-#include "resources/convert_page_template.h"
 #include "resources/main_form_template.h"
 
 namespace zarn {
@@ -22,15 +24,6 @@ namespace zarn {
 namespace {
 
 using resources::kMainForm;
-
-// The form names the System font at size 8 and the pages at size 10, yet both
-// were laid out in the units of one fixed-size font: in those units a page
-// fills the area under the tabs exactly. Measuring the form in the pages' font
-// keeps every page inside its tab.
-QFont FormFont() {
-    const platform::DialogTemplate& page = resources::ConvertPageTemplate();
-    return QFont(kMainForm.fontName.toString(), page.fontPointSize);
-}
 
 std::vector<std::unique_ptr<PageKind>> CataloguePageKinds(const Category& category) {
     return CreatePageKinds(category.name, NameTable::Instance());
@@ -40,12 +33,11 @@ std::vector<std::unique_ptr<PageKind>> CataloguePageKinds(const Category& catego
 
 CZarnView::CZarnView(platform::SettingsStore& settings, QWidget* parent, PageKindFactory makePageKinds)
     : QWidget(parent),
-      m_units(FormFont()),
       m_makePageKinds(makePageKinds ? std::move(makePageKinds) : CataloguePageKinds),
       m_remembered(settings) {
     setObjectName(QStringLiteral("IDD_MAIN_FORM"));
-    setFont(FormFont());
     CreateControls();
+    LayOutControls();
 }
 
 CZarnView::~CZarnView() = default;
@@ -53,7 +45,6 @@ CZarnView::~CZarnView() = default;
 void CZarnView::CreateControls() {
     m_categoryLabel = new QLabel(kMainForm.categoryLabelText.toString(), this);
     m_categoryLabel->setObjectName(QStringLiteral("IDC_CATEGORY_LABEL"));
-    m_categoryLabel->setGeometry(m_units.ToPixels(kMainForm.categoryLabel));
 
     m_categoryCombo = new platform::ComboBox(this);
     m_categoryCombo->setObjectName(QStringLiteral("IDC_CATEGORY"));
@@ -62,28 +53,32 @@ void CZarnView::CreateControls() {
     m_categoryCombo->setAccessibleName(kMainForm.categoryName.toString());
     m_categoryCombo->view()->setAccessibleName(kMainForm.categoryName.toString());
     for (const Category& category : Categories()) m_categoryCombo->AddString(platform::ToQString(category.name));
-    // The template's height includes the dropped-down list. Closed, the box is
-    // as high as its text needs, within the row above the tabs (which keeps a
-    // pixel for the rule under it); the list shows as many rows as fit in the rest.
-    const QRect combo = m_units.ToPixels(kMainForm.categoryCombo);
-    const int rowHeight = m_units.ToPixels(kMainForm.subtypeTab).top() - 1 - combo.top();
-    const int closedHeight = std::min(m_categoryCombo->sizeHint().height(), rowHeight);
-    m_categoryCombo->setGeometry(combo.x(), combo.y(), combo.width(), closedHeight);
-    const int itemHeight = m_categoryCombo->fontMetrics().height() + 4;
-    m_categoryCombo->setMaxVisibleItems(std::max(1, (combo.height() - closedHeight) / itemHeight));
+    // Every category at once when the list drops down.
+    m_categoryCombo->setMaxVisibleItems(m_categoryCombo->GetCount());
     connect(m_categoryCombo, &platform::ComboBox::selectionChangedByUser, this,
             &CZarnView::OnSelchangeCategory);
     connect(m_categoryCombo, &platform::ComboBox::focusGained, this, &CZarnView::OnSetfocusCategory);
 
     m_subtypeTab = new platform::TabControl(this);
     m_subtypeTab->setObjectName(QStringLiteral("IDC_SUBTYPE_TAB"));
-    m_subtypeTab->setGeometry(m_units.ToPixels(kMainForm.subtypeTab));
+    // The pages under the tabs follow the control's size.
+    m_subtypeTab->installEventFilter(this);
     connect(m_subtypeTab, &platform::TabControl::selectionChangedByUser, this,
             &CZarnView::OnSelchangeSubtype);
 }
 
-QSize CZarnView::sizeHint() const {
-    return m_units.ToPixels({0, 0, kMainForm.width, kMainForm.height}).size();
+void CZarnView::LayOutControls() {
+    // The category row on top, the tabs with their pages filling the rest;
+    // the list takes the row's extra width.
+    auto* categoryRow = new QHBoxLayout;
+    categoryRow->addWidget(m_categoryLabel);
+    categoryRow->addWidget(m_categoryCombo, 1);
+    auto* layout = new QVBoxLayout(this);
+    // Room for the rules above and below the category row.
+    const int margin = style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing, nullptr, this);
+    layout->setContentsMargins(margin, margin, margin, margin);
+    layout->addLayout(categoryRow);
+    layout->addWidget(m_subtypeTab, 1);
 }
 
 void CZarnView::OnInitialUpdate() {
@@ -173,14 +168,11 @@ void CZarnView::BuildPages(const QString& category) {
 }
 
 void CZarnView::PlacePages() {
-    // Each page spans the tab control less 2 pixels at either side and 1 at the
-    // bottom, from its own offset down, never above the area under the tabs.
-    const QRect tabs = m_subtypeTab->rect();
-    const int areaTop = m_subtypeTab->DisplayArea().top();
+    // Each page fills the area under the tabs.
+    const QRect area = m_subtypeTab->PageArea();
     for (CConvertPage* page : m_pages) {
         if (!page) break;
-        const int y = std::max(page->y(), areaTop);
-        page->setGeometry(2, y, tabs.width() - 4, tabs.height() - 1 - y);
+        page->setGeometry(area);
     }
 }
 
@@ -213,19 +205,19 @@ void CZarnView::OnSelchangeSubtype() {
     }
 }
 
-void CZarnView::paintEvent(QPaintEvent*) {
-    // Two rules frame the category row: one along the top of the view and one
-    // just above the tabs, as wide as the form.
-    QPainter painter(this);
-    painter.setPen(QPen(Qt::black, 0));
-    const int right = m_units.ToPixelsX(kMainForm.width);
-    const int below = m_subtypeTab->y() - 1;
-    painter.drawLine(0, 0, right, 0);
-    painter.drawLine(0, below, right, below);
+bool CZarnView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_subtypeTab && event->type() == QEvent::Resize) PlacePages();
+    return QWidget::eventFilter(watched, event);
 }
 
-void CZarnView::resizeEvent(QResizeEvent*) {
-    // The form keeps its layout whatever the size of the frame.
+void CZarnView::paintEvent(QPaintEvent*) {
+    // Two rules frame the category row: one along the top of the view and one
+    // just above the tabs, across the view.
+    QPainter painter(this);
+    painter.setPen(QPen(Qt::black, 0));
+    const int below = m_subtypeTab->y() - 1;
+    painter.drawLine(0, 0, width(), 0);
+    painter.drawLine(0, below, width(), below);
 }
 
 }  // namespace zarn

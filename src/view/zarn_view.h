@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "convert/conversion_recorder.h"
-#include "platform/dialog_units.h"
 #include "search/conversion_finder.h"
 #include "view/remembered_conversion.h"
 
@@ -78,16 +77,15 @@ public:
     void SetConversionFinder(std::unique_ptr<ConversionFinder> finder);
     bool CanFindConversion() const { return m_finder != nullptr; }
 
-    QSize sizeHint() const override;
-
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     static constexpr int kMaxPages = 10;
 
     void CreateControls();
+    void LayOutControls();
     void OnSelchangeCategory();
     void OnSetfocusCategory();
     void OnSelchangeSubtype();
@@ -96,7 +94,6 @@ private:
     void PlacePages();
     int FindSubtypeTab(const QString& subtype) const;
 
-    platform::DialogUnits m_units;
     QLabel* m_categoryLabel = nullptr;
     platform::ComboBox* m_categoryCombo = nullptr;
     platform::TabControl* m_subtypeTab = nullptr;

@@ -59,22 +59,36 @@ TEST_F(ConvertPageTest, StartsInBasicModeSortedByNameOnTheFirstUnitsWithThePlace
     EXPECT_TRUE(Result().IsReadOnly());
 }
 
-TEST_F(ConvertPageTest, LaysOutTheTopRowsAndColoursLabelsAndResult) {
+TEST_F(ConvertPageTest, LabelsStandBesideTheirControlsAndAreColoured) {
     MakePage(LengthLikeKind());
-    const platform::DialogUnits& units = page->Units();
-    const QRect convertTemplate = units.ToPixels({33, 0, 90, 12});
-    const QRect convert = Convert().geometry();
-    EXPECT_EQ(convert, QRect(convertTemplate.x(), 0, convertTemplate.width(), convertTemplate.height() - 7));
-    EXPECT_EQ(Result().geometry(), convert.translated(0, convert.height() + 3));
-
     auto* convertLabel = page->findChild<QLabel*>("IDC_CONVERT_LABEL");
     auto* resultLabel = page->findChild<QLabel*>("IDC_RESULT_LABEL");
-    EXPECT_EQ(convertLabel->geometry(),
-              QRect(QPoint(4, 0), QPoint(units.ToPixels({2, 3, 29, 8}).right(), convert.bottom())));
-    EXPECT_EQ(resultLabel->geometry(),
-              QRect(QPoint(4, Result().y()), QPoint(units.ToPixels({2, 17, 24, 8}).right(), Result().geometry().bottom())));
-    EXPECT_EQ(FromList().geometry(), units.ToPixels({9, 19, 125, 53}));
-    EXPECT_EQ(page->size(), units.ToPixels({0, 0, 136, 125}).size());
+    auto* conversion = page->findChild<QLabel*>("IDC_CONVERSION");
+    // Top to bottom: Convert, Result, the conversion in words, From, To; each
+    // label on the left, level with its control.
+    const struct {
+        QWidget* label;
+        QWidget* control;
+    } labelled[] = {{convertLabel, &Convert()}, {resultLabel, &Result()}};
+    for (const auto& row : labelled) {
+        EXPECT_LT(row.label->geometry().right(), row.control->x());
+        EXPECT_TRUE(row.label->geometry().intersects(
+            QRect(0, row.control->y(), page->width(), row.control->height())));
+    }
+    EXPECT_LT(Convert().geometry().bottom(), Result().y());
+    EXPECT_LT(Result().geometry().bottom(), conversion->y());
+    EXPECT_LT(conversion->geometry().bottom(), FromList().y());
+    EXPECT_LT(FromList().geometry().bottom(), ToList().y());
+    // The lists' labels are words, standing at the lists' tops.
+    for (const platform::ListBox* list : {&FromList(), &ToList()}) {
+        QLabel* label = nullptr;
+        for (QLabel* candidate : page->findChildren<QLabel*>())
+            if (candidate->buddy() == list) label = candidate;
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text(), list->accessibleName());
+        EXPECT_EQ(label->y(), list->y());
+        EXPECT_LT(label->geometry().right(), list->x());
+    }
 
     EXPECT_EQ(convertLabel->palette().color(QPalette::WindowText), QColor(0, 0, 200));
     EXPECT_EQ(resultLabel->palette().color(QPalette::WindowText), QColor(0, 0, 200));
@@ -252,6 +266,38 @@ TEST_F(ConvertPageTest, ReverseSwapsTheUnitsKeepsTheInputAndRecomputes) {
     EXPECT_EQ(Convert().Text(), "98.6");
     EXPECT_EQ(Result().Text(), "209.4800000");
     EXPECT_TRUE(view.saved.empty());
+}
+
+TEST_F(ConvertPageTest, TheConversionInWordsFollowsEveryChangeOfTheResult) {
+    MakePage(TemperatureKind());
+    auto* line = page->findChild<QLabel*>("IDC_CONVERSION");
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->accessibleName(), "Conversion");
+    EXPECT_TRUE(line->textInteractionFlags() & Qt::TextSelectableByMouse);
+    EXPECT_EQ(line->text(), "");  // the placeholder
+
+    Click(ToList(), "degree Fahrenheit");
+    TypeNumber(" 100");
+    EXPECT_EQ(Result().Text(), "212.0000000");
+    EXPECT_EQ(line->text(), "100 degree Celsius = 212 degree Fahrenheit");
+    Click(ToList(), "kelvin");
+    EXPECT_EQ(line->text(), "100 degree Celsius = 373.15 kelvin");
+    page->ReverseConversion();
+    EXPECT_EQ(line->text(), "100 kelvin = -173.15 degree Celsius");
+    // Goto and the remembered conversion select units by name.
+    page->SelectFromUnit("degree fahrenheit");
+    EXPECT_EQ(line->text(), "100 degree Fahrenheit = 37.77777778 degree Celsius");
+    TypeNumber("1x");
+    EXPECT_EQ(Result().Text(), "<invalid number>");
+    EXPECT_EQ(line->text(), "");
+    Convert().SetText("-40");
+    EXPECT_EQ(line->text(), "-40 degree Fahrenheit = -40 degree Celsius");
+    Convert().SetText("");
+    EXPECT_EQ(line->text(), "");
+
+    // A number longer than the field reads is taken as the Result takes it.
+    TypeNumber(QString(400, '1'));
+    EXPECT_EQ(line->text(), QString(99, '1') + " degree Fahrenheit = 6.172839506e+97 degree Celsius");
 }
 
 TEST_F(ConvertPageTest, BasicUnitsAreMatchedWithCaseWhileSelectionIgnoresIt) {

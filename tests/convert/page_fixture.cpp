@@ -1,5 +1,7 @@
 #include "page_fixture.h"
 
+#include <QBoxLayout>
+
 #include "support/list_click.h"
 
 namespace zarn::testing_support {
@@ -13,10 +15,13 @@ void PageFixture::MakePage(std::unique_ptr<PageKind> kind, ConversionRecorder* r
     window = std::make_unique<QWidget>();
     page = new CConvertPage(std::move(kind), recorder, window.get());
     view.page = page;
-    window->resize(page->size());
+    // The page fills the window, at the size its contents ask for.
+    (new QVBoxLayout(window.get()))->addWidget(page);
     window->show();
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    // The test gives the focus itself, as the view does.
+    if (QWidget* focused = window->focusWidget()) focused->clearFocus();
 }
 
 CContextEdit& PageFixture::Convert() const { return *page->findChild<CContextEdit*>("IDC_CONVERT"); }

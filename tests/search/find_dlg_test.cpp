@@ -2,6 +2,7 @@
 #include <QTest>
 #include <filesystem>
 
+#include "catalogue/name_table.h"
 #include "platform/input_panel.h"
 #include "search/find_dlg_fixture.h"
 #include "search/white_space.h"
@@ -23,22 +24,41 @@ std::vector<InputPanelRequest> PanelRequestsFor(const QWidget& window) {
 }
 
 TEST_F(FindDlgTest, OpensWithAnEmptyListUnderItsThreeColumns) {
+    // The widest names are among those of the name file.
+    ASSERT_TRUE(NameTable::Instance().Load(std::filesystem::path(ZARN_PROGRAM_DIR) / "ui.dll"));
     WriteIndex();
     Show();
     EXPECT_EQ(dialog->windowTitle(), "Find...");
     const QTreeWidgetItem& headers = *List().headerItem();
     EXPECT_EQ(QStringList({headers.text(0), headers.text(1), headers.text(2)}),
               QStringList({"Category", "SubType", "Unit"}));
-    // 70, 70 and 100 pixels of a 240-pixel dialog: together as wide as the dialog.
-    const int widths[] = {List().columnWidth(0), List().columnWidth(1), List().columnWidth(2)};
-    EXPECT_EQ(widths[0], widths[1]);
-    EXPECT_NEAR(widths[2] * 70.0 / 100, widths[0], 1);
-    EXPECT_NEAR(widths[0] + widths[1] + widths[2], dialog->width(), 2);
+    // Every column shows its header whole; the Unit column the longest names too.
+    const QFontMetrics metrics = List().fontMetrics();
+    for (int column = 0; column < 3; ++column)
+        EXPECT_GT(List().columnWidth(column), metrics.horizontalAdvance(headers.text(column)));
+    for (const QString unit : {"pound foot/foot\u00b2 hour", "gallon [US] of jet fuel [kerosene]",
+                               "rotl, rotel, rottle, ratel [Arab]"})
+        EXPECT_GT(List().columnWidth(2), metrics.horizontalAdvance(unit)) << unit.toStdString();
     EXPECT_EQ(List().GetCount(), 0);
     EXPECT_FALSE(FindButton().isEnabled());
     EXPECT_FALSE(GotoButton().isEnabled());
     EXPECT_TRUE(Edit().hasFocus());
     EXPECT_EQ(PanelRequestsFor(Edit()), std::vector{InputPanelRequest::Up});
+}
+
+TEST_F(FindDlgTest, GrowingTheDialogWidensTheUnitColumnAndColumnsStayResizable) {
+    WriteIndex();
+    Show();
+    const int widths[] = {List().columnWidth(0), List().columnWidth(1), List().columnWidth(2)};
+    dialog->resize(dialog->width() + 200, dialog->height() + 100);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(List().columnWidth(0), widths[0]);
+    EXPECT_EQ(List().columnWidth(1), widths[1]);
+    EXPECT_EQ(List().columnWidth(2), widths[2] + 200);
+    EXPECT_EQ(List().header()->sectionResizeMode(0), QHeaderView::Interactive);
+    List().header()->resizeSection(0, widths[0] + 30);
+    EXPECT_EQ(List().columnWidth(0), widths[0] + 30);
+    EXPECT_EQ(List().columnWidth(2), widths[2] + 170);
 }
 
 TEST_F(FindDlgTest, FindFollowsTheTrimmedTextAndReturnRunsIt) {

@@ -218,17 +218,16 @@ TEST_F(NavigationTest, TwoRulesFrameTheCategoryRow) {
     EXPECT_NE(image.pixelColor(0, below - 2), QColor(Qt::black));
 }
 
-TEST_F(NavigationTest, ResizingMovesNothing) {
+TEST_F(NavigationTest, ResizingGivesTheExtraSpaceToTheListAndThePages) {
     StartRun();
     ChooseCategory("Flow Rate");
     const QRect combo = Combo().geometry();
     const QRect tabs = Tabs().geometry();
-    const QRect page = Page().geometry();
     view->resize(view->width() + 150, view->height() + 90);
-    window->resize(view->size());
-    EXPECT_EQ(Combo().geometry(), combo);
-    EXPECT_EQ(Tabs().geometry(), tabs);
-    EXPECT_EQ(Page().geometry(), page);
+    EXPECT_EQ(Combo().width(), combo.width() + 150);
+    EXPECT_EQ(Tabs().size(), tabs.size() + QSize(150, 90));
+    // Every page of the category fills the area under the tabs, shown or not.
+    for (const CConvertPage* page : Pages()) EXPECT_EQ(page->geometry(), Tabs().PageArea());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QTest>
 
 #include "view/view_fixture.h"
@@ -106,6 +107,7 @@ TEST_F(ViewCommandsTest, FindConversionGoesToTheChosenUnitAsTheFromUnit) {
     EXPECT_EQ(Selected(FromList(Page())), "furlong");
     EXPECT_EQ(ToList(Page()).GetCurSel(), 0);
     EXPECT_EQ(ResultField(Page()).Text(), "1980.0000000");  // in feet, the first unit by name
+    EXPECT_EQ(Page().findChild<QLabel*>("IDC_CONVERSION")->text(), "3 furlong = 1980 foot");
 
     view->SetConversionFinder(std::make_unique<ScriptedFinder>(std::nullopt));
     view->OnFindConversion();
