@@ -32,10 +32,10 @@ constexpr ControlTemplate kControls[] = {
      IDC_CONVERT},
     {IDC_RESULT_LABEL, "IDC_RESULT_LABEL", ControlClass::Static, u"Result:", {1, 0}, 0, u"",
      IDC_RESULT},
-    {IDC_CONVERSION, "IDC_CONVERSION", ControlClass::Static, u"", {2, 1}, style::kLeft | style::kSelectable,
+    {IDC_CONVERSION, "IDC_CONVERSION", ControlClass::Static, u"", {2, 1}, style::kSelectable,
      kConversionName, kNoControlId},
-    {kNoControlId, "", ControlClass::Static, u"From", {3, 0}, style::kLeft, kFromName, IDC_FROM_LIST},
-    {kNoControlId, "", ControlClass::Static, u"To", {4, 0}, style::kLeft, kToName, IDC_TO_LIST},
+    {kNoControlId, "", ControlClass::Static, u"From", {3, 0}, 0, kFromName, IDC_FROM_LIST},
+    {kNoControlId, "", ControlClass::Static, u"To", {4, 0}, 0, kToName, IDC_TO_LIST},
 };
 
 // The two lists share the extra height; the fields and lists take the extra width.

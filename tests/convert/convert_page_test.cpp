@@ -295,9 +295,16 @@ TEST_F(ConvertPageTest, TheConversionInWordsFollowsEveryChangeOfTheResult) {
     Convert().SetText("");
     EXPECT_EQ(line->text(), "");
 
-    // A number longer than the field reads is taken as the Result takes it.
+    // A 400-character number is judged and shown whole.
+    const QString longNumber = "1." + QString(398, '0');
+    Convert().SetText("");
+    TypeNumber(longNumber);
+    EXPECT_EQ(line->text(), longNumber + " degree Fahrenheit = -17.22222222 degree Celsius");
+    // One too large for a double has no finite result: no line, as the Result says.
+    Convert().SetText("");
     TypeNumber(QString(400, '1'));
-    EXPECT_EQ(line->text(), QString(99, '1') + " degree Fahrenheit = 6.172839506e+97 degree Celsius");
+    EXPECT_EQ(Result().Text(), "<invalid number>");
+    EXPECT_EQ(line->text(), "");
 }
 
 TEST_F(ConvertPageTest, BasicUnitsAreMatchedWithCaseWhileSelectionIgnoresIt) {

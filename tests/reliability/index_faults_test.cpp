@@ -92,29 +92,29 @@ TEST_F(IndexFaults, AnIndexReplacedByRandomBytesIsReadButNeverRebuiltOrChanged) 
 // built again, so that a restored name file reaches the search.
 TEST_F(IndexFaults, AnIndexFollowsARestoredNameFile) {
     const fs::path names = m_folder.Path() / "ui.dll";
-    const std::string shipped = ReadBytes(names);
+    const std::string shipped = ReadFile(names);
     const std::string celo = "Acceleration\tAcceleration\tcelo\n";
     fs::remove(m_folder.Index());
 
-    WriteBytes(names, "");
+    WriteFile(names, "");
     const Outcome damaged = RunCli(m_folder.Path(), {"find", "celo"});
     EXPECT_EQ(damaged.status, 2);
     EXPECT_EQ(damaged.err, "Zarn is corrupted. Please reinstall the program.\n");
     EXPECT_EQ(m_folder.Entries(), (std::vector<std::string>{"ui.dll"}));
 
-    WriteBytes(names, shipped);
+    WriteFile(names, shipped);
     EXPECT_EQ(RunCli(m_folder.Path(), {"find", "celo"}).out, celo);
-    EXPECT_TRUE(ReadBytes(m_folder.Index()) == m_whole);
+    EXPECT_TRUE(ReadFile(m_folder.Index()) == m_whole);
 
     // As an earlier program left it: built from a name file without names,
     // before the shipped one was put back.
     const std::string nameless = test::RecordBytes(u"Acceleration", u"", u"");
-    WriteBytes(m_folder.Index(), nameless);
+    WriteFile(m_folder.Index(), nameless);
     fs::last_write_time(m_folder.Index(), fs::last_write_time(names) - std::chrono::hours(1));
     const Outcome restored = RunCli(m_folder.Path(), {"find", "celo"});
     EXPECT_EQ(restored.status, 0);
     EXPECT_EQ(restored.out, celo);
-    EXPECT_TRUE(ReadBytes(m_folder.Index()) == m_whole);
+    EXPECT_TRUE(ReadFile(m_folder.Index()) == m_whole);
     EXPECT_EQ(m_folder.Entries(), (std::vector<std::string>{"ui.dll", "zarn.dat"}));
 }
 

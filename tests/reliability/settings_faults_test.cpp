@@ -130,7 +130,7 @@ TEST(SettingsFaults, AFileReadsTheSameAtEveryRead) {
         SCOPED_TRACE(files[i].name);
         SharedTempFolder folder;
         const fs::path file = folder.Path() / "zarn.conf";
-        WriteBytes(file, files[i].bytes);
+        WriteFile(file, files[i].bytes);
         EXPECT_EQ(LoadFrom(file), expected[i]);
         EXPECT_EQ(LoadFrom(file), expected[i]);
         EXPECT_EQ(NextStart(file), expected[i]);

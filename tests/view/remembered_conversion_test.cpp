@@ -53,7 +53,7 @@ TEST_F(RememberedConversionTest, TheOptionSwitchedOffStaysOffWhateverTheUserDoes
     // start would find the option on again.
     ChooseCategory("Viscosity");
     ClickTab(1);
-    Click(ToList(Page()), ToList(Page()).Text(1));
+    Click(ToList(Page()), ToList(Page()).GetText(1));
     view->OnReverseConversion();
     EXPECT_EQ(Stored(), Conversion{});
 
