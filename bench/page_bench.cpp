@@ -68,7 +68,11 @@ void BM_InitialisePageOfSize(benchmark::State& state) {
     }
     state.SetComplexityN(rows);
 }
-BENCHMARK(BM_InitialisePageOfSize)->RangeMultiplier(10)->Range(30, 30000)->Complexity()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_InitialisePageOfSize)
+    ->RangeMultiplier(10)
+    ->Range(30, 30000)
+    ->Complexity()
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace zarn

@@ -29,10 +29,12 @@ std::vector<zarn::SearchRecord> DecodeRecords(std::string_view bytes) {
     const auto readString = [&](std::u16string& text) {
         if (bytes.size() - at < zarn::kCountBytes) return false;
         unsigned char count[zarn::kCountBytes];
-        for (std::size_t i = 0; i < zarn::kCountBytes; ++i) count[i] = static_cast<unsigned char>(bytes[at + i]);
+        for (std::size_t i = 0; i < zarn::kCountBytes; ++i)
+            count[i] = static_cast<unsigned char>(bytes[at + i]);
         at += zarn::kCountBytes;
         const std::uint64_t wanted = zarn::DecodeCount(count);
-        const std::size_t present = static_cast<std::size_t>(std::min<std::uint64_t>(wanted, (bytes.size() - at) / 2));
+        const std::size_t present =
+            static_cast<std::size_t>(std::min<std::uint64_t>(wanted, (bytes.size() - at) / 2));
         text.clear();
         for (std::size_t i = 0; i < present; ++i)
             text.push_back(zarn::DecodeCodeUnit(static_cast<unsigned char>(bytes[at + 2 * i]),
@@ -43,7 +45,8 @@ std::vector<zarn::SearchRecord> DecodeRecords(std::string_view bytes) {
     };
     for (;;) {
         zarn::SearchRecord r;
-        for (std::u16string* text : {&r.category, &r.subtype, &r.unit, &r.reserved[0], &r.reserved[1], &r.reserved[2]})
+        for (std::u16string* text :
+             {&r.category, &r.subtype, &r.unit, &r.reserved[0], &r.reserved[1], &r.reserved[2]})
             if (!readString(*text)) return records;
         if (r.subtype.empty()) r.subtype = r.category;
         records.push_back(std::move(r));
@@ -76,8 +79,9 @@ void CheckIndex(const std::string& bytes) {
         zarn::SearchRecord record;
         for (bool more = index.ReadFirst(record); more; more = index.ReadNext(record)) {
             if (records.size() == mostRecords) std::abort();
-            const std::size_t units = record.category.size() + record.unit.size() + record.reserved[0].size() +
-                                      record.reserved[1].size() + record.reserved[2].size();
+            const std::size_t units = record.category.size() + record.unit.size() +
+                                      record.reserved[0].size() + record.reserved[1].size() +
+                                      record.reserved[2].size();
             if (units > bytes.size() / 2) std::abort();
             records.push_back(record);
         }

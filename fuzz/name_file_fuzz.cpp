@@ -34,7 +34,8 @@ using Pair = std::pair<std::string_view, std::string_view>;
 // ended by CR LF, alternately key and name.
 std::vector<Pair> Pairs(std::string_view bytes) {
     std::vector<std::string_view> lines;
-    for (std::size_t start = 0, end; (end = bytes.find("\r\n", start)) != std::string_view::npos; start = end + 2)
+    for (std::size_t start = 0, end; (end = bytes.find("\r\n", start)) != std::string_view::npos;
+         start = end + 2)
         lines.push_back(bytes.substr(start, end - start));
     std::vector<Pair> pairs;
     for (std::size_t i = 0; i + 1 < lines.size(); i += 2) pairs.emplace_back(lines[i], lines[i + 1]);
@@ -59,7 +60,8 @@ void CheckBothLoaders(std::string_view bytes) {
     fromBytes.LoadBytes(bytes);
     Check(fromBytes, pairs);
     zarn::NameTable fromFile;
-    if (!fromFile.Load(folder.Write(std::filesystem::path(zarn::kNameFileName), bytes), kReadChunkBytes)) std::abort();
+    if (!fromFile.Load(folder.Write(std::filesystem::path(zarn::kNameFileName), bytes), kReadChunkBytes))
+        std::abort();
     Check(fromFile, pairs);
 }
 

@@ -41,7 +41,8 @@ CCommandBar::CCommandBar(const FrameActions& actions, QWidget* parent)
     addWidget(tools);
     // The desktop's keys for a window's menu open the Tools menu.
     for (const QKeyCombination keys : kToolsMenuKeys) {
-        connect(new QShortcut(QKeySequence(keys), this), &QShortcut::activated, tools, &QToolButton::showMenu);
+        connect(new QShortcut(QKeySequence(keys), this), &QShortcut::activated, tools,
+                &QToolButton::showMenu);
     }
 
     addAction(actions.copyResult);

@@ -16,7 +16,9 @@ namespace zarn {
 
 CMainFrame::CMainFrame(platform::SettingsStore& settings)
     : m_placement(settings),
-      m_actions(this), m_wndCommandBar(new CCommandBar(m_actions, this)), m_pView(new CZarnView(settings, this)) {
+      m_actions(this),
+      m_wndCommandBar(new CCommandBar(m_actions, this)),
+      m_pView(new CZarnView(settings, this)) {
     setObjectName(QStringLiteral("IDR_MAINFRAME"));
     setWindowTitle(resources::kProgramTitle.toString());
     setWindowIcon(LoadIcon(resources::kProgramIcon));
@@ -39,8 +41,10 @@ void CMainFrame::ShowWindow() {
         return;
     }
     setGeometry(placement->normalGeometry);
-    if (placement->maximized) showMaximized();
-    else show();
+    if (placement->maximized)
+        showMaximized();
+    else
+        show();
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {

@@ -41,10 +41,18 @@ const EditKey* FindEditKey(const QKeyEvent& event) {
 
 void Apply(platform::EditField& field, Edit edit) {
     switch (edit) {
-    case Edit::Undo: field.Undo(); break;
-    case Edit::Cut: field.Cut(); break;
-    case Edit::Copy: field.Copy(); break;
-    case Edit::Paste: field.Paste(); break;
+        case Edit::Undo:
+            field.Undo();
+            break;
+        case Edit::Cut:
+            field.Cut();
+            break;
+        case Edit::Copy:
+            field.Copy();
+            break;
+        case Edit::Paste:
+            field.Paste();
+            break;
     }
 }
 

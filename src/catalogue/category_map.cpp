@@ -27,23 +27,31 @@ constexpr Subtype kPressure[] = {{u"Pressure", K::Pressure}};
 constexpr Subtype kAstronomical[] = {{u"Astronomical", K::Astronomical}};
 constexpr Subtype kLight[] = {{u"Illuminance", K::Illuminance}, {u"Luminance", K::Luminance}};
 constexpr Subtype kTorque[] = {{u"Torque", K::Torque}};
-constexpr Subtype kViscosity[] = {{u"Dynamic", K::DynamicViscosity},
-                                  {u"Kinematic", K::KinematicViscosity}};
+constexpr Subtype kViscosity[] = {{u"Dynamic", K::DynamicViscosity}, {u"Kinematic", K::KinematicViscosity}};
 constexpr Subtype kFrequency[] = {{u"Frequency", K::Frequency}};
-constexpr Subtype kFlowRate[] = {{u"Mass", K::MassFlow}, {u"Mole", K::MoleFlow},
-                                 {u"Volume", K::VolumeFlow}};
+constexpr Subtype kFlowRate[] = {{u"Mass", K::MassFlow}, {u"Mole", K::MoleFlow}, {u"Volume", K::VolumeFlow}};
 
 constexpr Category kCategories[] = {
-    {u"Acceleration", kAcceleration}, {u"Angeles", kAngles},
-    {u"Area", kArea},                 {u"Computer", kComputer},
-    {u"Length", kLength},             {u"Speed", kSpeed},
-    {u"Temperature", kTemperature},   {u"Volume", kVolume},
-    {u"Mass", kMass},                 {u"Power", kPower},
-    {u"Energy", kEnergy},             {u"Density", kDensity},
-    {u"Force", kForce},               {u"Pressure", kPressure},
-    {u"Astronomical", kAstronomical}, {u"Light", kLight},
-    {u"Torque", kTorque},             {u"Viscosity", kViscosity},
-    {u"Frequency", kFrequency},       {u"Flow Rate", kFlowRate},
+    {u"Acceleration", kAcceleration},
+    {u"Angeles", kAngles},
+    {u"Area", kArea},
+    {u"Computer", kComputer},
+    {u"Length", kLength},
+    {u"Speed", kSpeed},
+    {u"Temperature", kTemperature},
+    {u"Volume", kVolume},
+    {u"Mass", kMass},
+    {u"Power", kPower},
+    {u"Energy", kEnergy},
+    {u"Density", kDensity},
+    {u"Force", kForce},
+    {u"Pressure", kPressure},
+    {u"Astronomical", kAstronomical},
+    {u"Light", kLight},
+    {u"Torque", kTorque},
+    {u"Viscosity", kViscosity},
+    {u"Frequency", kFrequency},
+    {u"Flow Rate", kFlowRate},
 };
 
 struct KindTables {
@@ -106,12 +114,10 @@ bool HasKeysOf(PageKindId kind, const NameTable& names) {
     return t.basic->HasKeysIn(names) && (!t.advanced || t.advanced->HasKeysIn(names));
 }
 
-std::vector<std::unique_ptr<PageKind>> CreatePageKinds(std::u16string_view category,
-                                                       const NameTable& names) {
+std::vector<std::unique_ptr<PageKind>> CreatePageKinds(std::u16string_view category, const NameTable& names) {
     std::vector<std::unique_ptr<PageKind>> kinds;
     if (const Category* found = FindCategory(category))
-        for (const Subtype& subtype : found->subtypes)
-            kinds.push_back(CreatePageKind(subtype.kind, names));
+        for (const Subtype& subtype : found->subtypes) kinds.push_back(CreatePageKind(subtype.kind, names));
     return kinds;
 }
 

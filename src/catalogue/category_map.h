@@ -12,9 +12,30 @@ namespace zarn {
 class NameTable;
 
 enum class PageKindId {
-    Acceleration, Angles, Area, Computer, Length, Speed, Temperature, Volume, Mass,
-    Power, Energy, Density, Force, Pressure, Astronomical, Illuminance, Luminance,
-    Torque, DynamicViscosity, KinematicViscosity, Frequency, MassFlow, MoleFlow, VolumeFlow,
+    Acceleration,
+    Angles,
+    Area,
+    Computer,
+    Length,
+    Speed,
+    Temperature,
+    Volume,
+    Mass,
+    Power,
+    Energy,
+    Density,
+    Force,
+    Pressure,
+    Astronomical,
+    Illuminance,
+    Luminance,
+    Torque,
+    DynamicViscosity,
+    KinematicViscosity,
+    Frequency,
+    MassFlow,
+    MoleFlow,
+    VolumeFlow,
 };
 inline constexpr int kPageKindCount = 24;
 
@@ -43,7 +64,6 @@ std::unique_ptr<PageKind> CreatePageKind(PageKindId kind, const NameTable& names
 bool HasKeysOf(PageKindId kind, const NameTable& names);
 
 // One page kind per tab of the category, in tab order; none for an unknown name.
-std::vector<std::unique_ptr<PageKind>> CreatePageKinds(std::u16string_view category,
-                                                       const NameTable& names);
+std::vector<std::unique_ptr<PageKind>> CreatePageKinds(std::u16string_view category, const NameTable& names);
 
 }  // namespace zarn

@@ -50,9 +50,7 @@ int CompareKey(std::string_view stored, std::u16string_view key) {
 // count.
 class PairBlockWriter {
 public:
-    PairBlockWriter(std::string* block, std::size_t limit) : m_block(block), m_limit(limit) {
-        StartLine();
-    }
+    PairBlockWriter(std::string* block, std::size_t limit) : m_block(block), m_limit(limit) { StartLine(); }
 
     void Text(std::string_view bytes) {
         if (m_stopped) return;
@@ -249,7 +247,8 @@ std::u16string NameTable::Lookup(std::u16string_view key) const {
     const std::size_t valueLength = ReadLength(m_pairs, valueAt);
     const std::size_t valueStart = valueAt + kLengthBytes;
     std::u16string value(valueLength, u'\0');
-    for (std::size_t i = 0; i < valueLength; ++i) value[i] = static_cast<unsigned char>(m_pairs[valueStart + i]);
+    for (std::size_t i = 0; i < valueLength; ++i)
+        value[i] = static_cast<unsigned char>(m_pairs[valueStart + i]);
     return value;
 }
 

@@ -11,8 +11,7 @@ double PageKind::ConvertValue(double value, double fromFactor, double toFactor) 
     return ConvertLinear(value, fromFactor, toFactor);
 }
 
-TablePageKind::TablePageKind(const UnitTable& basic, const UnitTable* advanced,
-                             const NameTable& names)
+TablePageKind::TablePageKind(const UnitTable& basic, const UnitTable* advanced, const NameTable& names)
     : m_basic(basic), m_advanced(advanced), m_names(names) {}
 
 void TablePageKind::FillBasicUnits(UnitEntry* table, int& count) const {

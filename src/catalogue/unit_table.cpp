@@ -15,9 +15,7 @@ std::u16string RowKey(int number) {
 
 }  // namespace
 
-int UnitTable::Count() const {
-    return static_cast<int>(keyed.empty() ? literal.size() : keyed.size());
-}
+int UnitTable::Count() const { return static_cast<int>(keyed.empty() ? literal.size() : keyed.size()); }
 
 void ApplyPatch(std::u16string& name, Patch patch) {
     if (patch.position >= 0 && static_cast<std::size_t>(patch.position) < name.size())

@@ -27,7 +27,8 @@ std::vector<Alias> ParseRows() {
         std::vector<std::u16string> fields = SplitAtTabs(row);
         // The test of the data file reports a malformed row; the program skips it.
         if (fields.size() != 4) continue;
-        aliases.push_back({std::move(fields[0]), std::move(fields[1]), std::move(fields[2]), std::move(fields[3])});
+        aliases.push_back(
+            {std::move(fields[0]), std::move(fields[1]), std::move(fields[2]), std::move(fields[3])});
     }
     return aliases;
 }
@@ -44,8 +45,9 @@ std::vector<const Alias*> AliasesContaining(std::span<const std::u16string> word
     for (const Alias& alias : Aliases()) {
         std::u16string folded = alias.text;
         std::transform(folded.begin(), folded.end(), folded.begin(), FoldCase);
-        if (std::all_of(words.begin(), words.end(),
-                        [&folded](const std::u16string& word) { return folded.find(word) != std::u16string::npos; }))
+        if (std::all_of(words.begin(), words.end(), [&folded](const std::u16string& word) {
+                return folded.find(word) != std::u16string::npos;
+            }))
             found.push_back(&alias);
     }
     std::stable_sort(found.begin(), found.end(),

@@ -22,9 +22,8 @@ std::string Factor17g(double factor) {
 void ExportTable(const Category& category, const Subtype& subtype, const char* table,
                  const std::vector<UnitEntry>& units, std::ostream& out) {
     for (std::size_t row = 0; row < units.size(); ++row)
-        out << ToUtf8(category.name) << '\t' << ToUtf8(subtype.label) << '\t' << table << '\t'
-            << row << '\t' << ToUtf8(units[row].name) << '\t' << Factor17g(units[row].factor)
-            << '\n';
+        out << ToUtf8(category.name) << '\t' << ToUtf8(subtype.label) << '\t' << table << '\t' << row << '\t'
+            << ToUtf8(units[row].name) << '\t' << Factor17g(units[row].factor) << '\n';
 }
 
 }  // namespace
@@ -36,9 +35,8 @@ int RunCategories(const std::vector<std::string>& args, const Context& context) 
     }
     std::vector<const Category*> sorted;
     for (const Category& category : Categories()) sorted.push_back(&category);
-    std::sort(sorted.begin(), sorted.end(), [](const Category* a, const Category* b) {
-        return CompareIgnoringCase(a->name, b->name) < 0;
-    });
+    std::sort(sorted.begin(), sorted.end(),
+              [](const Category* a, const Category* b) { return CompareIgnoringCase(a->name, b->name) < 0; });
     for (const Category* category : sorted) {
         context.out << ToUtf8(category->name) << '\t';
         for (std::size_t i = 0; i < category->subtypes.size(); ++i)

@@ -78,12 +78,8 @@ int RunCommand(const std::vector<std::string>& args, const std::filesystem::path
     }
 
     static const std::map<std::string, Command> kCommands = {
-        {"convert", RunConvert},
-        {"categories", RunCategories},
-        {"units", RunUnits},
-        {"export", RunExport},
-        {"find", RunFind},
-        {"build-index", RunBuildIndex},
+        {"convert", RunConvert}, {"categories", RunCategories},  {"units", RunUnits}, {"export", RunExport},
+        {"find", RunFind},       {"build-index", RunBuildIndex},
     };
     const auto found = kCommands.find(command);
     if (found == kCommands.end()) {
@@ -113,8 +109,8 @@ int RunCommand(const std::vector<std::string>& args, const std::filesystem::path
 
 }  // namespace
 
-int Run(const std::vector<std::string>& args, const std::filesystem::path& programFolder,
-        std::istream& in, std::ostream& out, std::ostream& err) {
+int Run(const std::vector<std::string>& args, const std::filesystem::path& programFolder, std::istream& in,
+        std::ostream& out, std::ostream& err) {
     int status = RunCommand(args, programFolder, in, out, err);
     if (const std::error_code error = WriteError(out)) {
         err << "zarn-cli: write error: " << error.message() << '\n';

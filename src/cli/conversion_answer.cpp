@@ -27,10 +27,12 @@ Answer AnswerFor(const Candidate& candidate, std::u16string_view convertText, An
     if (!answer.IsNumber()) return answer;
     if (style == AnswerStyle::Exact) {
         if (const auto value = ParseNumber(convertText))
-            answer.printed = ShortestText(rule.ConvertValue(*value, candidate.from.factor, candidate.to.factor));
+            answer.printed =
+                ShortestText(rule.ConvertValue(*value, candidate.from.factor, candidate.to.factor));
     } else if (style == AnswerStyle::Explain) {
         // A text without a number in words (an empty one) keeps its Result text.
-        if (std::u16string line = ConversionLine(convertText, rule, candidate.from, candidate.to); !line.empty())
+        if (std::u16string line = ConversionLine(convertText, rule, candidate.from, candidate.to);
+            !line.empty())
             answer.printed = std::move(line);
     }
     return answer;
@@ -40,7 +42,8 @@ std::optional<Answer> AgreedAnswer(std::span<const Candidate> candidates, std::u
                                    AnswerStyle style) {
     Answer first = AnswerFor(candidates.front(), convertText, style);
     for (const Candidate& other : candidates.subspan(1))
-        if (AnswerFor(other, convertText, AnswerStyle::Result).resultText != first.resultText) return std::nullopt;
+        if (AnswerFor(other, convertText, AnswerStyle::Result).resultText != first.resultText)
+            return std::nullopt;
     return first;
 }
 

@@ -33,22 +33,25 @@ void ReportNoPage(std::span<const PageRef> pages, const Context& context, const 
         const std::u16string text = FromUtf8(unit);
         if (IsKnownUnit(everyPage, context.names, text)) continue;
         context.err << "zarn-cli: unknown unit '" << TerminalText(unit) << "'";
-        const std::vector<std::u16string> suggestions = SuggestNames(text, UnitVocabulary(pages, context.names));
+        const std::vector<std::u16string> suggestions =
+            SuggestNames(text, UnitVocabulary(pages, context.names));
         for (std::size_t i = 0; i < suggestions.size(); ++i)
             context.err << (i ? ", " : "; did you mean: ") << ToUtf8(suggestions[i]);
         context.err << (suggestions.empty() ? "\n" : "?\n");
         return;
     }
-    context.err << "zarn-cli: no page holds both units '" << TerminalText(from) << "' and '" << TerminalText(to)
-                << "'\n";
+    context.err << "zarn-cli: no page holds both units '" << TerminalText(from) << "' and '"
+                << TerminalText(to) << "'\n";
 }
 
-void ReportDifferentAnswers(std::span<const Candidate> candidates, std::string_view value, const Context& context) {
+void ReportDifferentAnswers(std::span<const Candidate> candidates, std::string_view value,
+                            const Context& context) {
     context.err << "zarn-cli: the units are on several pages that give different results for '"
                 << TerminalText(value) << "'; choose one with --category and --subtype:\n";
     for (const Candidate& candidate : candidates)
-        context.err << "  " << ToUtf8(candidate.page.category->name) << '\t' << ToUtf8(candidate.page.subtype->label)
-                    << '\t' << ToUtf8(AnswerFor(candidate, FromUtf8(value), AnswerStyle::Result).printed) << '\n';
+        context.err << "  " << ToUtf8(candidate.page.category->name) << '\t'
+                    << ToUtf8(candidate.page.subtype->label) << '\t'
+                    << ToUtf8(AnswerFor(candidate, FromUtf8(value), AnswerStyle::Result).printed) << '\n';
 }
 
 // Prints the answer for one value; 0 for a number, kNoResult for none,
@@ -94,7 +97,9 @@ int RunConvert(const std::vector<std::string>& args, const Context& context) {
         context.err << kConvertUsage;
         return kUsageError;
     }
-    const AnswerStyle style = exact ? AnswerStyle::Exact : explain ? AnswerStyle::Explain : AnswerStyle::Result;
+    const AnswerStyle style = exact     ? AnswerStyle::Exact
+                              : explain ? AnswerStyle::Explain
+                                        : AnswerStyle::Result;
 
     const std::vector<PageRef> pages = FindPages(category, subtype);
     const std::vector<Candidate> candidates =

@@ -8,9 +8,7 @@
 
 namespace zarn::cli {
 
-FdStreamBuf::FdStreamBuf(int fd) : m_fd(fd) {
-    setp(m_buffer.data(), m_buffer.data() + m_buffer.size());
-}
+FdStreamBuf::FdStreamBuf(int fd) : m_fd(fd) { setp(m_buffer.data(), m_buffer.data() + m_buffer.size()); }
 
 FdStreamBuf::~FdStreamBuf() { WritePending(); }
 

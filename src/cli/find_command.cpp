@@ -46,8 +46,8 @@ int RunFind(const std::vector<std::string>& args, const Context& context) {
     // Then the symbols and abbreviations that contain the words, each after its
     // unit, so that they can be discovered.
     for (const Alias* alias : aliases)
-        context.out << ToUtf8(alias->category) << '\t' << ToUtf8(alias->subtype) << '\t' << ToUtf8(alias->unit)
-                    << '\t' << ToUtf8(alias->text) << '\n';
+        context.out << ToUtf8(alias->category) << '\t' << ToUtf8(alias->subtype) << '\t'
+                    << ToUtf8(alias->unit) << '\t' << ToUtf8(alias->text) << '\n';
     return 0;
 }
 

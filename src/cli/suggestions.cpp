@@ -45,8 +45,8 @@ std::size_t Distance(std::u16string_view typed, std::u16string_view entry) {
 
 }  // namespace
 
-std::vector<std::u16string> SuggestNames(std::u16string_view typed, std::span<const std::u16string> vocabulary,
-                                         std::size_t limit) {
+std::vector<std::u16string> SuggestNames(std::u16string_view typed,
+                                         std::span<const std::u16string> vocabulary, std::size_t limit) {
     const std::u16string wanted = Folded(typed);
     if (wanted.empty()) return {};
     const std::size_t furthest = std::max<std::size_t>(1, wanted.size() / 3);
@@ -64,7 +64,8 @@ std::vector<std::u16string> SuggestNames(std::u16string_view typed, std::span<co
     }
     std::sort(ranked.begin(), ranked.end());
     // Of the entries found by distance only the nearest count: farther ones are noise.
-    const auto nearest = std::find_if(ranked.begin(), ranked.end(), [](const Ranked& r) { return std::get<0>(r) == 1; });
+    const auto nearest =
+        std::find_if(ranked.begin(), ranked.end(), [](const Ranked& r) { return std::get<0>(r) == 1; });
     std::vector<std::u16string> names;
     for (const auto& [group, distance, length, entry] : ranked) {
         if (names.size() == limit || (group == 1 && distance > std::get<1>(*nearest))) break;

@@ -18,7 +18,8 @@ bool IsOnPage(const Alias& alias, const PageRef& page) {
 std::vector<UnitEntry> AllUnits(const PageKind& kind) {
     std::vector<UnitEntry> units = FetchBasicUnits(kind);
     std::vector<UnitEntry> advanced = FetchAdvancedUnits(kind);
-    units.insert(units.end(), std::make_move_iterator(advanced.begin()), std::make_move_iterator(advanced.end()));
+    units.insert(units.end(), std::make_move_iterator(advanced.begin()),
+                 std::make_move_iterator(advanced.end()));
     return units;
 }
 

@@ -37,13 +37,26 @@ void CContextEdit::OnContextMenuGesture(QPoint tapPoint) {
 
 void CContextEdit::OnCommand(int id) {
     switch (id) {
-    case ID_POPUP_UNDO: OnPopupUndo(); break;
-    case ID_POPUP_CUT: OnPopupCut(); break;
-    case ID_POPUP_COPY: OnPopupCopy(); break;
-    case ID_POPUP_PASTE: OnPopupPaste(); break;
-    case ID_POPUP_CLEAR: OnPopupClear(); break;
-    case ID_POPUP_SELECT_ALL: OnPopupSelectAll(); break;
-    default: break;  // dismissed
+        case ID_POPUP_UNDO:
+            OnPopupUndo();
+            break;
+        case ID_POPUP_CUT:
+            OnPopupCut();
+            break;
+        case ID_POPUP_COPY:
+            OnPopupCopy();
+            break;
+        case ID_POPUP_PASTE:
+            OnPopupPaste();
+            break;
+        case ID_POPUP_CLEAR:
+            OnPopupClear();
+            break;
+        case ID_POPUP_SELECT_ALL:
+            OnPopupSelectAll();
+            break;
+        default:
+            break;  // dismissed
     }
 }
 

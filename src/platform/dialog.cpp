@@ -53,12 +53,12 @@ QWidget* Dialog::GetDlgItem(int id) const {
 
 QWidget* Dialog::CreateControl(const ControlTemplate& control) {
     switch (control.controlClass) {
-    case ControlClass::Static:
-        return new QLabel;
-    case ControlClass::Edit:
-        return new EditField;
-    case ControlClass::ListBox:
-        return new ListBox;
+        case ControlClass::Static:
+            return new QLabel;
+        case ControlClass::Edit:
+            return new EditField;
+        case ControlClass::ListBox:
+            return new ListBox;
     }
     return nullptr;
 }

@@ -13,8 +13,7 @@
 
 namespace zarn::platform {
 
-EditField::EditField(QWidget* parent)
-    : QPlainTextEdit(parent), m_tapAndHold(new TapAndHold(viewport())) {
+EditField::EditField(QWidget* parent) : QPlainTextEdit(parent), m_tapAndHold(new TapAndHold(viewport())) {
     setLineWrapMode(QPlainTextEdit::NoWrap);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

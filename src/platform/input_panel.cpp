@@ -29,9 +29,7 @@ void RequestInputPanel(QWidget* window, InputPanelRequest request) {
         inputMethod->hide();
 }
 
-std::vector<InputPanelRecord> InputPanelRequests() {
-    return {Records().begin(), Records().end()};
-}
+std::vector<InputPanelRecord> InputPanelRequests() { return {Records().begin(), Records().end()}; }
 
 void ClearInputPanelRequests() { Records().clear(); }
 

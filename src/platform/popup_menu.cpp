@@ -54,7 +54,8 @@ bool PopupMenu::IsEnabled(int id) const {
 }
 
 int TrackPopupMenu(QWidget* owner, const PopupMenu& menu, QPoint screenPoint) {
-    const int chosen = Presenter() ? Presenter()(owner, menu, screenPoint) : ExecMenu(owner, menu, screenPoint);
+    const int chosen =
+        Presenter() ? Presenter()(owner, menu, screenPoint) : ExecMenu(owner, menu, screenPoint);
     // Whatever the presenter answers, a greyed or unknown item is never chosen.
     return menu.IsEnabled(chosen) ? chosen : 0;
 }

@@ -25,7 +25,9 @@ TapAndHold::TapAndHold(QWidget* surface) : QObject(surface), m_surface(surface) 
 
 TapAndHold::~TapAndHold() = default;
 
-void TapAndHold::SetHoldInterval(std::optional<std::chrono::milliseconds> interval) { IntervalOverride() = interval; }
+void TapAndHold::SetHoldInterval(std::optional<std::chrono::milliseconds> interval) {
+    IntervalOverride() = interval;
+}
 
 std::chrono::milliseconds TapAndHold::HoldInterval() {
     if (IntervalOverride()) return *IntervalOverride();
@@ -35,29 +37,29 @@ std::chrono::milliseconds TapAndHold::HoldInterval() {
 bool TapAndHold::eventFilter(QObject* watched, QEvent* event) {
     if (watched != m_surface || m_replaying) return false;
     switch (event->type()) {
-    case QEvent::MouseButtonPress:
-        return OnPress(static_cast<QMouseEvent*>(event));
-    case QEvent::MouseMove:
-        if (m_heldPress) {
-            const QPoint moved =
-                static_cast<QMouseEvent*>(event)->position().toPoint() - m_heldPress->position().toPoint();
-            if (moved.manhattanLength() < QApplication::startDragDistance()) return true;
-            ReplayPress();
+        case QEvent::MouseButtonPress:
+            return OnPress(static_cast<QMouseEvent*>(event));
+        case QEvent::MouseMove:
+            if (m_heldPress) {
+                const QPoint moved = static_cast<QMouseEvent*>(event)->position().toPoint() -
+                                     m_heldPress->position().toPoint();
+                if (moved.manhattanLength() < QApplication::startDragDistance()) return true;
+                ReplayPress();
+                return false;
+            }
+            return m_swallowUntilRelease;
+        case QEvent::MouseButtonRelease:
+            if (m_heldPress) {
+                ReplayPress();
+                return false;
+            }
+            if (m_swallowUntilRelease) {
+                m_swallowUntilRelease = false;
+                return true;
+            }
             return false;
-        }
-        return m_swallowUntilRelease;
-    case QEvent::MouseButtonRelease:
-        if (m_heldPress) {
-            ReplayPress();
+        default:
             return false;
-        }
-        if (m_swallowUntilRelease) {
-            m_swallowUntilRelease = false;
-            return true;
-        }
-        return false;
-    default:
-        return false;
     }
 }
 

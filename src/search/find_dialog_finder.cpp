@@ -7,7 +7,8 @@
 
 namespace zarn {
 
-FindDialogFinder::FindDialogFinder(std::filesystem::path indexFolder) : m_indexFolder(std::move(indexFolder)) {}
+FindDialogFinder::FindDialogFinder(std::filesystem::path indexFolder)
+    : m_indexFolder(std::move(indexFolder)) {}
 
 std::optional<FoundConversion> FindDialogFinder::Find(QWidget* view) {
     CFindDlg dialog(view ? view->window() : nullptr, m_indexFolder);

@@ -100,7 +100,8 @@ void CFindDlg::OnInitDialog() {
     for (int column = 0; column < static_cast<int>(widest.size()); ++column) {
         const QString header = kFindDialog.columnHeaders[static_cast<std::size_t>(column)].toString();
         const int width = std::max(widest[static_cast<std::size_t>(column)],
-                                   m_list->header()->fontMetrics().horizontalAdvance(header)) + padding;
+                                   m_list->header()->fontMetrics().horizontalAdvance(header)) +
+                          padding;
         m_list->InsertColumn(column, header, width);
         columns += width;
     }
@@ -126,8 +127,10 @@ bool CFindDlg::eventFilter(QObject* watched, QEvent* event) {
         const bool popup = static_cast<QFocusEvent*>(event)->reason() == Qt::PopupFocusReason;
         if (!popup && focusIn != m_bFindFocused) {
             m_bFindFocused = focusIn;
-            if (focusIn) OnFindSetFocus();
-            else OnFindKillFocus();
+            if (focusIn)
+                OnFindSetFocus();
+            else
+                OnFindKillFocus();
         }
     }
     return QDialog::eventFilter(watched, event);
@@ -192,8 +195,10 @@ void CFindDlg::ListMatches() {
 
 void CFindDlg::FocusFindEdit() {
     // Focus given to the widget that holds it raises no focus event.
-    if (m_editFind->hasFocus()) OnFindSetFocus();
-    else m_editFind->setFocus(Qt::OtherFocusReason);
+    if (m_editFind->hasFocus())
+        OnFindSetFocus();
+    else
+        m_editFind->setFocus(Qt::OtherFocusReason);
 }
 
 void CFindDlg::OnGoto() {

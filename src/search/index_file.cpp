@@ -56,7 +56,8 @@ void IndexFile::Adopt(UniqueFd fd) {
 
 bool IndexFile::IsOlderThan(const std::filesystem::path& other) const {
     struct stat own, theirs;
-    if (!m_fd.IsValid() || ::fstat(m_fd.Get(), &own) != 0 || ::stat(other.c_str(), &theirs) != 0) return false;
+    if (!m_fd.IsValid() || ::fstat(m_fd.Get(), &own) != 0 || ::stat(other.c_str(), &theirs) != 0)
+        return false;
     const timespec& a = own.st_mtim;
     const timespec& b = theirs.st_mtim;
     return a.tv_sec < b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec < b.tv_nsec);

@@ -91,8 +91,7 @@ bool SearchIndex::PublishAndOpen(const std::filesystem::path& file, bool replace
     return true;
 }
 
-bool SearchIndex::WritePage(std::u16string_view category, std::u16string_view subtype,
-                            const PageKind& page) {
+bool SearchIndex::WritePage(std::u16string_view category, std::u16string_view subtype, const PageKind& page) {
     std::vector<UnitEntry> units = FetchAdvancedUnits(page);
     if (units.empty()) units = FetchBasicUnits(page);
     const std::u16string_view storedSubtype = subtype == category ? std::u16string_view() : subtype;
@@ -123,11 +122,13 @@ bool SearchIndex::ReadString(std::u16string& text) {
     try {
         unsigned char chunk[kReadChunkUnits * 2];
         for (std::uint64_t left = present; left > 0;) {
-            const std::size_t units = static_cast<std::size_t>(std::min<std::uint64_t>(left, kReadChunkUnits));
+            const std::size_t units =
+                static_cast<std::size_t>(std::min<std::uint64_t>(left, kReadChunkUnits));
             const std::size_t got = m_file.Read(chunk, units * 2) / 2;
             const std::size_t start = text.size();
             text.resize(start + got);
-            for (std::size_t i = 0; i < got; ++i) text[start + i] = DecodeCodeUnit(chunk[2 * i], chunk[2 * i + 1]);
+            for (std::size_t i = 0; i < got; ++i)
+                text[start + i] = DecodeCodeUnit(chunk[2 * i], chunk[2 * i + 1]);
             if (got < units) break;
             left -= units;
         }
@@ -142,8 +143,7 @@ bool SearchIndex::ReadString(std::u16string& text) {
 }
 
 bool SearchIndex::ReadNext(std::u16string& category, std::u16string& subtype, std::u16string& unit,
-                           std::u16string& reserved1, std::u16string& reserved2,
-                           std::u16string& reserved3) {
+                           std::u16string& reserved1, std::u16string& reserved2, std::u16string& reserved3) {
     for (std::u16string* text : {&category, &subtype, &unit, &reserved1, &reserved2, &reserved3})
         if (!ReadString(*text)) return false;
     if (subtype.empty()) subtype = category;
@@ -151,8 +151,7 @@ bool SearchIndex::ReadNext(std::u16string& category, std::u16string& subtype, st
 }
 
 bool SearchIndex::ReadFirst(std::u16string& category, std::u16string& subtype, std::u16string& unit,
-                            std::u16string& reserved1, std::u16string& reserved2,
-                            std::u16string& reserved3) {
+                            std::u16string& reserved1, std::u16string& reserved2, std::u16string& reserved3) {
     if (!m_file.Rewind()) return false;
     return ReadNext(category, subtype, unit, reserved1, reserved2, reserved3);
 }

@@ -17,7 +17,8 @@ class NameTable;
 class PageKind;
 
 // What a search says when the index can neither be read nor built.
-inline constexpr std::u16string_view kIndexUnusableMessage = u"Zarn is corrupted. Please reinstall the program.";
+inline constexpr std::u16string_view kIndexUnusableMessage =
+    u"Zarn is corrupted. Please reinstall the program.";
 
 // One record of the index as read back.
 struct SearchRecord {

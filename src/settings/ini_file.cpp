@@ -44,7 +44,8 @@ std::optional<char16_t> FixedHex(std::string_view text, std::size_t at, std::siz
 // "%XX" for a character up to U+00FF, "%UXXXX" for any other.
 void AppendPercentEscape(std::string& out, char16_t c) {
     out += c <= 0xFF ? "%" : "%U";
-    for (int shift = c <= 0xFF ? 4 : 12; shift >= 0; shift -= 4) out.push_back(kHexDigits[(c >> shift) & 0xF]);
+    for (int shift = c <= 0xFF ? 4 : 12; shift >= 0; shift -= 4)
+        out.push_back(kHexDigits[(c >> shift) & 0xF]);
 }
 
 // The code unit of a numeric escape whose first character, 'x' or an octal
@@ -122,9 +123,8 @@ std::string EscapeKey(std::u16string_view key) {
 bool IsGeneral(std::string_view name) {
     constexpr std::string_view kGeneral = "general";
     return name.size() == kGeneral.size() &&
-           std::equal(name.begin(), name.end(), kGeneral.begin(), [](char a, char b) {
-               return std::tolower(static_cast<unsigned char>(a)) == b;
-           });
+           std::equal(name.begin(), name.end(), kGeneral.begin(),
+                      [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
 }
 
 // The key path of a section header: "[General]", in any case, holds the keys
@@ -179,32 +179,54 @@ std::string EscapeIniString(std::u16string_view text) {
         }
         escapeNextIfHex = false;
         switch (c) {
-        case u'\0': body += "\\0"; escapeNextIfHex = true; break;
-        case u'\a': body += "\\a"; break;
-        case u'\b': body += "\\b"; break;
-        case u'\f': body += "\\f"; break;
-        case u'\n': body += "\\n"; break;
-        case u'\r': body += "\\r"; break;
-        case u'\t': body += "\\t"; break;
-        case u'\v': body += "\\v"; break;
-        case u'"': body += "\\\""; break;
-        case u'\\': body += "\\\\"; break;
-        default: {
-            const char16_t next = i + 1 < text.size() ? text[i + 1] : u'\0';
-            if (c >= 0xD800 && c <= 0xDBFF && next >= 0xDC00 && next <= 0xDFFF) {
-                AppendUtf8(body, 0x10000 + ((static_cast<char32_t>(c) - 0xD800) << 10) + (next - 0xDC00));
-                ++i;
-            } else if (c < 0x20 || c == 0x7F || (c >= 0xD800 && c <= 0xDFFF)) {
-                // Controls, and halves of pairs that UTF-8 cannot carry.
-                AppendHexEscape(body, c);
+            case u'\0':
+                body += "\\0";
                 escapeNextIfHex = true;
-            } else {
-                AppendUtf8(body, c);
+                break;
+            case u'\a':
+                body += "\\a";
+                break;
+            case u'\b':
+                body += "\\b";
+                break;
+            case u'\f':
+                body += "\\f";
+                break;
+            case u'\n':
+                body += "\\n";
+                break;
+            case u'\r':
+                body += "\\r";
+                break;
+            case u'\t':
+                body += "\\t";
+                break;
+            case u'\v':
+                body += "\\v";
+                break;
+            case u'"':
+                body += "\\\"";
+                break;
+            case u'\\':
+                body += "\\\\";
+                break;
+            default: {
+                const char16_t next = i + 1 < text.size() ? text[i + 1] : u'\0';
+                if (c >= 0xD800 && c <= 0xDBFF && next >= 0xDC00 && next <= 0xDFFF) {
+                    AppendUtf8(body, 0x10000 + ((static_cast<char32_t>(c) - 0xD800) << 10) + (next - 0xDC00));
+                    ++i;
+                } else if (c < 0x20 || c == 0x7F || (c >= 0xD800 && c <= 0xDFFF)) {
+                    // Controls, and halves of pairs that UTF-8 cannot carry.
+                    AppendHexEscape(body, c);
+                    escapeNextIfHex = true;
+                } else {
+                    AppendUtf8(body, c);
+                }
             }
         }
-        }
     }
-    if (needsQuotes || (!body.empty() && (body.front() == ' ' || body.back() == ' '))) return '"' + body + '"';
+    if (needsQuotes || (!body.empty() && (body.front() == ' ' || body.back() == ' ')))
+        return '"' + body + '"';
     return body;
 }
 
@@ -223,22 +245,49 @@ std::optional<std::u16string> UnescapeIniString(std::string_view raw) {
             if (++at == raw.size()) return std::nullopt;
             const char escaped = raw[at++];
             switch (escaped) {
-            case 'a': text.push_back(u'\a'); break;
-            case 'b': text.push_back(u'\b'); break;
-            case 'f': text.push_back(u'\f'); break;
-            case 'n': text.push_back(u'\n'); break;
-            case 'r': text.push_back(u'\r'); break;
-            case 't': text.push_back(u'\t'); break;
-            case 'v': text.push_back(u'\v'); break;
-            case '"': case '?': case '\'': case '\\': text.push_back(static_cast<char16_t>(escaped)); break;
-            case 'x':
-            case '0': case '1': case '2': case '3': case '4': case '5': case '6': case '7': {
-                const std::optional<char16_t> unit = ReadNumericEscape(raw, at, escaped);
-                if (!unit) return std::nullopt;
-                text.push_back(*unit);
-                break;
-            }
-            default: return std::nullopt;
+                case 'a':
+                    text.push_back(u'\a');
+                    break;
+                case 'b':
+                    text.push_back(u'\b');
+                    break;
+                case 'f':
+                    text.push_back(u'\f');
+                    break;
+                case 'n':
+                    text.push_back(u'\n');
+                    break;
+                case 'r':
+                    text.push_back(u'\r');
+                    break;
+                case 't':
+                    text.push_back(u'\t');
+                    break;
+                case 'v':
+                    text.push_back(u'\v');
+                    break;
+                case '"':
+                case '?':
+                case '\'':
+                case '\\':
+                    text.push_back(static_cast<char16_t>(escaped));
+                    break;
+                case 'x':
+                case '0':
+                case '1':
+                case '2':
+                case '3':
+                case '4':
+                case '5':
+                case '6':
+                case '7': {
+                    const std::optional<char16_t> unit = ReadNumericEscape(raw, at, escaped);
+                    if (!unit) return std::nullopt;
+                    text.push_back(*unit);
+                    break;
+                }
+                default:
+                    return std::nullopt;
             }
         } else if (const std::optional<DecodedChar> decoded = DecodeUtf8(raw, at)) {
             AppendUtf16(text, decoded->c);
@@ -299,7 +348,8 @@ std::optional<std::u16string> IniFile::ReadString(std::u16string_view key) const
 
 void IniFile::SetString(std::u16string_view key, std::u16string_view text) {
     std::string raw = EscapeIniString(text);
-    if (Entry* entry = Find(key)) entry->rawValue = std::move(raw);
+    if (Entry* entry = Find(key))
+        entry->rawValue = std::move(raw);
     else if (std::u16string normalised = NormaliseIniKey(key); !normalised.empty())
         m_entries.push_back({std::move(normalised), std::move(raw)});
 }
@@ -322,8 +372,8 @@ std::string IniFile::Format() const {
         if (held == holding.end()) continue;  // written already
         const std::u16string_view key = entry.key;
         const std::u16string_view section = key.substr(0, std::min(key.find(u'/'), key.size()));
-        const auto [found, added] = sectionIndex.try_emplace(section == key ? std::u16string_view() : section,
-                                                             sections.size());
+        const auto [found, added] =
+            sectionIndex.try_emplace(section == key ? std::u16string_view() : section, sections.size());
         if (added) sections.push_back({found->first, {}});
         sections[found->second].second.push_back(held->second);
         holding.erase(held);

@@ -38,13 +38,17 @@ void AppendUtf8(std::string& out, char32_t c) {
 
 std::optional<DecodedChar> DecodeUtf8(std::string_view text, std::size_t at) {
     const unsigned char lead = static_cast<unsigned char>(text[at]);
-    const int extra = lead < 0x80 ? 0 : lead >= 0xC2 && lead < 0xE0 ? 1 : lead >= 0xE0 && lead < 0xF0 ? 2
-                    : lead >= 0xF0 && lead < 0xF5 ? 3 : -1;
+    const int extra = lead < 0x80                   ? 0
+                      : lead >= 0xC2 && lead < 0xE0 ? 1
+                      : lead >= 0xE0 && lead < 0xF0 ? 2
+                      : lead >= 0xF0 && lead < 0xF5 ? 3
+                                                    : -1;
     if (extra < 0) return std::nullopt;
     char32_t c = extra == 0 ? lead : extra == 1 ? lead & 0x1F : extra == 2 ? lead & 0x0F : lead & 0x07;
     for (int k = 1; k <= extra; ++k) {
         const std::size_t next = at + static_cast<std::size_t>(k);
-        if (next >= text.size() || (static_cast<unsigned char>(text[next]) & 0xC0) != 0x80) return std::nullopt;
+        if (next >= text.size() || (static_cast<unsigned char>(text[next]) & 0xC0) != 0x80)
+            return std::nullopt;
         c = (c << 6) | (static_cast<unsigned char>(text[next]) & 0x3F);
     }
     const bool overlong = (extra == 2 && c < 0x800) || (extra == 3 && c < 0x10000);

@@ -52,7 +52,8 @@ void CZarnView::CreateControls() {
     m_categoryLabel->setBuddy(m_categoryCombo);
     m_categoryCombo->setAccessibleName(kMainForm.categoryName.toString());
     m_categoryCombo->view()->setAccessibleName(kMainForm.categoryName.toString());
-    for (const Category& category : Categories()) m_categoryCombo->AddString(platform::ToQString(category.name));
+    for (const Category& category : Categories())
+        m_categoryCombo->AddString(platform::ToQString(category.name));
     // Every category at once when the list drops down.
     m_categoryCombo->setMaxVisibleItems(m_categoryCombo->GetCount());
     connect(m_categoryCombo, &platform::ComboBox::selectionChangedByUser, this,
@@ -107,8 +108,8 @@ void CZarnView::OnSetfocusCategory() {
     platform::RequestInputPanel(m_categoryCombo, platform::InputPanelRequest::Up);
 }
 
-void CZarnView::GoToConversion(const QString& category, const QString& subtype,
-                               const QString& fromName, const QString& toName) {
+void CZarnView::GoToConversion(const QString& category, const QString& subtype, const QString& fromName,
+                               const QString& toName) {
     m_subtypeTab->hide();
     if (category != m_strCategory) BuildPages(category);
 
@@ -179,7 +180,8 @@ void CZarnView::PlacePages() {
 int CZarnView::FindSubtypeTab(const QString& subtype) const {
     if (subtype.isEmpty()) return 0;
     for (int i = 0; i < kMaxPages && m_pages[static_cast<std::size_t>(i)]; ++i) {
-        if (EqualIgnoringCase(platform::ToU16View(m_subtypeTab->GetText(i)), platform::ToU16View(subtype))) return i;
+        if (EqualIgnoringCase(platform::ToU16View(m_subtypeTab->GetText(i)), platform::ToU16View(subtype)))
+            return i;
     }
     return 0;
 }

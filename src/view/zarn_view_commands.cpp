@@ -12,8 +12,8 @@ void CZarnView::SaveLastConversion() {
     const int selected = m_subtypeTab->GetCurSel();
     const CConvertPage* page = GetCurrentPage();
     if (!page) return;
-    m_remembered.Save({m_strCategory, m_subtypeTab->GetText(selected), page->GetFromUnitText(),
-                       page->GetToUnitText()});
+    m_remembered.Save(
+        {m_strCategory, m_subtypeTab->GetText(selected), page->GetFromUnitText(), page->GetToUnitText()});
 }
 
 void CZarnView::RecordConversion() {
@@ -26,8 +26,10 @@ void CZarnView::ClearLastConversion() { m_remembered.Clear(); }
 
 void CZarnView::OnRememberLastConversion() {
     m_bRememberLast = !m_bRememberLast;
-    if (m_bRememberLast) SaveLastConversion();
-    else ClearLastConversion();
+    if (m_bRememberLast)
+        SaveLastConversion();
+    else
+        ClearLastConversion();
 }
 
 void CZarnView::OnUpdateRememberLastConversion(QAction& item) const {

@@ -10,32 +10,32 @@ namespace {
 
 bool IsInteractive(const QAccessibleInterface& element) {
     switch (element.role()) {
-    case QAccessible::Button:
-    case QAccessible::ButtonMenu:
-    case QAccessible::ButtonDropDown:
-    case QAccessible::CheckBox:
-    case QAccessible::RadioButton:
-    case QAccessible::ComboBox:
-    case QAccessible::EditableText:
-    case QAccessible::SpinBox:
-    case QAccessible::Slider:
-    case QAccessible::ScrollBar:
-    case QAccessible::List:
-    case QAccessible::ListItem:
-    case QAccessible::Tree:
-    case QAccessible::TreeItem:
-    case QAccessible::Table:
-    case QAccessible::Cell:
-    case QAccessible::ColumnHeader:
-    case QAccessible::PageTab:
-    case QAccessible::PageTabList:
-    case QAccessible::MenuItem:
-    case QAccessible::PopupMenu:
-    case QAccessible::ToolBar:
-    case QAccessible::Link:
-        return true;
-    default:
-        return element.state().focusable;
+        case QAccessible::Button:
+        case QAccessible::ButtonMenu:
+        case QAccessible::ButtonDropDown:
+        case QAccessible::CheckBox:
+        case QAccessible::RadioButton:
+        case QAccessible::ComboBox:
+        case QAccessible::EditableText:
+        case QAccessible::SpinBox:
+        case QAccessible::Slider:
+        case QAccessible::ScrollBar:
+        case QAccessible::List:
+        case QAccessible::ListItem:
+        case QAccessible::Tree:
+        case QAccessible::TreeItem:
+        case QAccessible::Table:
+        case QAccessible::Cell:
+        case QAccessible::ColumnHeader:
+        case QAccessible::PageTab:
+        case QAccessible::PageTabList:
+        case QAccessible::MenuItem:
+        case QAccessible::PopupMenu:
+        case QAccessible::ToolBar:
+        case QAccessible::Link:
+            return true;
+        default:
+            return element.state().focusable;
     }
 }
 
@@ -50,7 +50,8 @@ QString Describe(QAccessibleInterface& element) {
 
 void Collect(QAccessibleInterface& element, const QString& path, QStringList& unnamed) {
     if (element.state().invisible) return;
-    const QString here = path.isEmpty() ? Describe(element) : path + QStringLiteral(" / ") + Describe(element);
+    const QString here =
+        path.isEmpty() ? Describe(element) : path + QStringLiteral(" / ") + Describe(element);
     if (IsInteractive(element) && element.text(QAccessible::Name).trimmed().isEmpty()) unnamed << here;
     for (int i = 0; i < element.childCount(); ++i) {
         if (QAccessibleInterface* child = element.child(i)) Collect(*child, here, unnamed);
@@ -81,7 +82,8 @@ QStringList AccessibleLabels(QObject& object) {
     QStringList labels;
     QAccessibleInterface* element = ElementOf(object);
     if (!element) return labels;
-    for (const auto& relation : element->relations(QAccessible::Label)) labels << relation.first->text(QAccessible::Name);
+    for (const auto& relation : element->relations(QAccessible::Label))
+        labels << relation.first->text(QAccessible::Name);
     return labels;
 }
 

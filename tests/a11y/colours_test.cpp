@@ -44,7 +44,10 @@ protected:
     }
 
     QColor LabelColor(const char* objectName) const {
-        return Page().findChild<QLabel*>(QString::fromLatin1(objectName))->palette().color(QPalette::WindowText);
+        return Page()
+            .findChild<QLabel*>(QString::fromLatin1(objectName))
+            ->palette()
+            .color(QPalette::WindowText);
     }
     QColor PageWindow() const { return Page().palette().color(QPalette::Window); }
     QColor ResultColor(QPalette::ColorRole role) const { return Field("IDC_RESULT").palette().color(role); }
@@ -60,7 +63,8 @@ protected:
             EXPECT_GT(color.blue(), color.green());
         }
         EXPECT_EQ(ResultColor(QPalette::Base), QColor(Qt::white));
-        EXPECT_GE(ContrastRatio(ResultColor(QPalette::Text), ResultColor(QPalette::Base)), platform::kReadableContrast);
+        EXPECT_GE(ContrastRatio(ResultColor(QPalette::Text), ResultColor(QPalette::Base)),
+                  platform::kReadableContrast);
     }
 
 private:

@@ -40,16 +40,16 @@ protected:
 
 TEST_F(KeyboardOnly, TabWalksEachPageFromTopToBottomAndThenAroundTheWindow) {
     ASSERT_EQ(Focused(), "IDC_CONVERT");
-    const QStringList around = {"IDC_RESULT", "IDC_FROM_LIST", "IDC_TO_LIST", "ID_TOOLS_MENU",
-                                "IDC_CATEGORY", "tabBar", "IDC_CONVERT"};
+    const QStringList around = {"IDC_RESULT",   "IDC_FROM_LIST", "IDC_TO_LIST", "ID_TOOLS_MENU",
+                                "IDC_CATEGORY", "tabBar",        "IDC_CONVERT"};
     EXPECT_EQ(FocusPath(Qt::Key_Tab, 7), around);
 
     // The same on the last of three tabs, whose hidden neighbours are passed over.
     View().GoToConversion(QStringLiteral("Flow Rate"), QStringLiteral("Volume"), {}, {});
     ASSERT_EQ(Focused(), "IDC_CONVERT");
     EXPECT_EQ(FocusPath(Qt::Key_Tab, 7), around);
-    const QStringList back = {"tabBar", "IDC_CATEGORY", "ID_TOOLS_MENU", "IDC_TO_LIST",
-                              "IDC_FROM_LIST", "IDC_RESULT", "IDC_CONVERT"};
+    const QStringList back = {"tabBar",        "IDC_CATEGORY", "ID_TOOLS_MENU", "IDC_TO_LIST",
+                              "IDC_FROM_LIST", "IDC_RESULT",   "IDC_CONVERT"};
     EXPECT_EQ(FocusPath(Qt::SHIFT | Qt::Key_Tab, 7), back);
     EXPECT_EQ(QApplication::focusWidget(), &Field("IDC_CONVERT"));  // the shown page's
 }
@@ -184,7 +184,8 @@ TEST_F(KeyboardOnly, TheCommandKeysWorkInTheTextFieldsBesideTheEditingKeysAndSho
     EXPECT_EQ(bar.widgetForAction(Frame().Action(ID_REVERSE_CONVERSION))->toolTip(),
               "Reverse Conversion (Ctrl+R)");
 
-    View().GoToConversion(QStringLiteral("Temperature"), {}, QStringLiteral("degree Celsius"), QStringLiteral("kelvin"));
+    View().GoToConversion(QStringLiteral("Temperature"), {}, QStringLiteral("degree Celsius"),
+                          QStringLiteral("kelvin"));
     ASSERT_EQ(Focused(), "IDC_CONVERT");
     Type(QStringLiteral("10"));
     ASSERT_EQ(Field("IDC_RESULT").Text(), "283.1500000");
@@ -251,12 +252,10 @@ TEST_F(FindDialogKeys, TabGoesFromTheFieldToFindGotoAndTheResults) {
     ASSERT_EQ(Focused(), "IDC_FIND_EDIT");
     Type(QStringLiteral("foot"));
     // Goto waits for a search; Tab passes it by.
-    EXPECT_EQ(FocusPath(Qt::Key_Tab, 3),
-              QStringList({"IDC_FIND", "IDC_RESULT_LIST", "IDC_FIND_EDIT"}));
+    EXPECT_EQ(FocusPath(Qt::Key_Tab, 3), QStringList({"IDC_FIND", "IDC_RESULT_LIST", "IDC_FIND_EDIT"}));
     Press(QKeyCombination(Qt::Key_Return));
     ASSERT_EQ(Focused(), "IDC_RESULT_LIST");
-    EXPECT_EQ(FocusPath(Qt::SHIFT | Qt::Key_Tab, 3),
-              QStringList({"IDC_GOTO", "IDC_FIND", "IDC_FIND_EDIT"}));
+    EXPECT_EQ(FocusPath(Qt::SHIFT | Qt::Key_Tab, 3), QStringList({"IDC_GOTO", "IDC_FIND", "IDC_FIND_EDIT"}));
     // Escape closes the dialog without a choice.
     Press(QKeyCombination(Qt::Key_Escape));
     EXPECT_FALSE(dialog.isVisible());

@@ -114,7 +114,8 @@ TEST_F(AppTest, TheToolsMenuHoldsFourCommandsAndTwoSeparators) {
     for (const QAction* action : ToolsMenu().actions()) {
         items << (action->isSeparator() ? QStringLiteral("-") : action->text());
     }
-    EXPECT_EQ(items, (QStringList{"Remember Last Conversion", "-", "Advance", "Sort alphabetically", "-", "Help"}));
+    EXPECT_EQ(items,
+              (QStringList{"Remember Last Conversion", "-", "Advance", "Sort alphabetically", "-", "Help"}));
 }
 
 TEST_F(AppTest, OpeningTheToolsMenuAppliesTheUpdateRules) {
@@ -140,7 +141,8 @@ TEST_F(AppTest, ToolbarCommandsAreEnabled) {
 TEST_F(AppTest, HelpAndF1ShowTheHelpPageInTheProgramsOwnWindowAtItsContents) {
     const std::vector<std::pair<const char*, std::function<void()>>> ways = {
         {"Tools > Help", [&] { Action(ID_HELP_CONTENTS).trigger(); }},
-        {"F1 in the Convert field", [&] {
+        {"F1 in the Convert field",
+         [&] {
              Field("IDC_CONVERT").setFocus();
              PressKeys(QKeyCombination(Qt::Key_F1));
          }},
@@ -171,7 +173,8 @@ TEST(HelpMissing, AMissingHelpPageIsReportedInsteadOfAnEmptyWindow) {
     ASSERT_TRUE(app.InitInstance());
 
     std::vector<platform::StopMessage> shown;
-    platform::SetMessagePresenter([&](QWidget*, const platform::StopMessage& message) { shown.push_back(message); });
+    platform::SetMessagePresenter(
+        [&](QWidget*, const platform::StopMessage& message) { shown.push_back(message); });
     app.GetMainWnd()->Action(ID_HELP_CONTENTS)->trigger();
     platform::SetMessagePresenter({});
 
@@ -278,7 +281,8 @@ TEST_F(AppTest, TheTextFieldsEditWithEveryKeyOfTheAcceleratorTable) {
 TEST(StartUp, AMissingNameFileStopsWithTheReinstallMessage) {
     QTemporaryDir empty;
     std::vector<platform::StopMessage> shown;
-    platform::SetMessagePresenter([&](QWidget*, const platform::StopMessage& message) { shown.push_back(message); });
+    platform::SetMessagePresenter(
+        [&](QWidget*, const platform::StopMessage& message) { shown.push_back(message); });
     const bool loaded = LoadNameFile(empty.path().toStdString());
     platform::SetMessagePresenter({});
     const bool reloaded = LoadNameFile(kProgramDir);

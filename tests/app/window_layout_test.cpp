@@ -44,7 +44,8 @@ QRect InWindow(const QWidget& widget, const QWidget& window) {
 
 QString Name(const QWidget& widget) {
     return QStringLiteral("%1 %2 \"%3\"")
-        .arg(QString::fromLatin1(widget.metaObject()->className()), widget.objectName(), widget.accessibleName());
+        .arg(QString::fromLatin1(widget.metaObject()->className()), widget.objectName(),
+             widget.accessibleName());
 }
 
 // No control overlaps another, none reaches out of its parents, each is at
@@ -74,9 +75,7 @@ void ExpectNothingOverlapsOrIsClipped(QWidget& window) {
     }
 }
 
-int VisibleRows(const platform::ListBox& list) {
-    return list.viewport()->height() / list.sizeHintForRow(0);
-}
+int VisibleRows(const platform::ListBox& list) { return list.viewport()->height() / list.sizeHintForRow(0); }
 
 // The window with the desktop's font at its usual size and at a large one.
 class WindowLayoutTest : public AppFixture, public ::testing::WithParamInterface<int> {

@@ -44,14 +44,30 @@ std::vector<PageKindId> AllKinds() {
 
 TEST(Catalogue, EveryTableHasItsRowCount) {
     const std::map<PageKindId, std::pair<std::size_t, std::size_t>> counts = {
-        {K::Acceleration, {22, 0}}, {K::Angles, {14, 0}},          {K::Area, {121, 0}},
-        {K::Computer, {7, 0}},      {K::Length, {11, 295}},        {K::Speed, {12, 70}},
-        {K::Temperature, {5, 0}},   {K::Volume, {74, 0}},          {K::Mass, {22, 194}},
-        {K::Power, {77, 0}},        {K::Energy, {86, 0}},          {K::Density, {18, 0}},
-        {K::Force, {14, 0}},        {K::Pressure, {98, 0}},        {K::Astronomical, {6, 0}},
-        {K::Illuminance, {8, 0}},   {K::Luminance, {8, 0}},        {K::Torque, {16, 0}},
-        {K::DynamicViscosity, {23, 0}}, {K::KinematicViscosity, {28, 0}}, {K::Frequency, {17, 0}},
-        {K::MassFlow, {36, 0}},     {K::MoleFlow, {20, 0}},        {K::VolumeFlow, {160, 0}},
+        {K::Acceleration, {22, 0}},
+        {K::Angles, {14, 0}},
+        {K::Area, {121, 0}},
+        {K::Computer, {7, 0}},
+        {K::Length, {11, 295}},
+        {K::Speed, {12, 70}},
+        {K::Temperature, {5, 0}},
+        {K::Volume, {74, 0}},
+        {K::Mass, {22, 194}},
+        {K::Power, {77, 0}},
+        {K::Energy, {86, 0}},
+        {K::Density, {18, 0}},
+        {K::Force, {14, 0}},
+        {K::Pressure, {98, 0}},
+        {K::Astronomical, {6, 0}},
+        {K::Illuminance, {8, 0}},
+        {K::Luminance, {8, 0}},
+        {K::Torque, {16, 0}},
+        {K::DynamicViscosity, {23, 0}},
+        {K::KinematicViscosity, {28, 0}},
+        {K::Frequency, {17, 0}},
+        {K::MassFlow, {36, 0}},
+        {K::MoleFlow, {20, 0}},
+        {K::VolumeFlow, {160, 0}},
     };
     std::size_t rows = 0, tables = 0;
     for (PageKindId kind : AllKinds()) {
@@ -151,11 +167,10 @@ std::vector<Derivation> Derive(const UnitEntry& row, const std::map<std::u16stri
     static const std::pair<std::u16string, double> kPeriods[] = {
         {u"/day", 86400}, {u"/hour", 3600}, {u"/minute", 60}, {u"/fortnight", 1209600}};
     static const std::pair<std::u16string, int> kPrefixes[] = {
-        {u"yocto", -24}, {u"zepto", -21}, {u"atto", -18}, {u"femto", -15}, {u"pico", -12},
-        {u"nano", -9},   {u"micro", -6},  {u"milli", -3}, {u"centi", -2},  {u"deci", -1},
-        {u"deka", 1},    {u"hecto", 2},   {u"kilo", 3},   {u"myria", 4},   {u"mega", 6},
-        {u"giga", 9},    {u"tera", 12},   {u"peta", 15},  {u"exa", 18},    {u"zetta", 21},
-        {u"yotta", 24}};
+        {u"yocto", -24}, {u"zepto", -21}, {u"atto", -18}, {u"femto", -15}, {u"pico", -12}, {u"nano", -9},
+        {u"micro", -6},  {u"milli", -3},  {u"centi", -2}, {u"deci", -1},   {u"deka", 1},   {u"hecto", 2},
+        {u"kilo", 3},    {u"myria", 4},   {u"mega", 6},   {u"giga", 9},    {u"tera", 12},  {u"peta", 15},
+        {u"exa", 18},    {u"zetta", 21},  {u"yotta", 24}};
     std::vector<Derivation> found;
     for (const auto& [period, seconds] : kPeriods)
         if (const auto at = row.name.find(period); at != std::u16string::npos) {

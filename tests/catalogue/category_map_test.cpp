@@ -19,10 +19,9 @@ std::vector<std::u16string> Labels(std::u16string_view category) {
 
 TEST(CategoryMap, HoldsTwentyCategoriesInStoredOrder) {
     const std::vector<std::u16string> expected = {
-        u"Acceleration", u"Angeles", u"Area",      u"Computer",     u"Length",
-        u"Speed",        u"Temperature", u"Volume", u"Mass",        u"Power",
-        u"Energy",       u"Density", u"Force",     u"Pressure",     u"Astronomical",
-        u"Light",        u"Torque",  u"Viscosity", u"Frequency",    u"Flow Rate"};
+        u"Acceleration", u"Angeles", u"Area",   u"Computer",  u"Length",    u"Speed",    u"Temperature",
+        u"Volume",       u"Mass",    u"Power",  u"Energy",    u"Density",   u"Force",    u"Pressure",
+        u"Astronomical", u"Light",   u"Torque", u"Viscosity", u"Frequency", u"Flow Rate"};
     std::vector<std::u16string> names;
     int pages = 0;
     for (const Category& c : Categories()) {
@@ -68,8 +67,8 @@ TEST(CategoryMap, FillCallsAgreeWithTheirCountsAndOnlyThreeKindsAnnounceAdvanced
                     rows.data(), filled);
                 EXPECT_EQ(announced, filled);
             }
-            const bool hasAdvanced = s.kind == PageKindId::Length || s.kind == PageKindId::Mass ||
-                                     s.kind == PageKindId::Speed;
+            const bool hasAdvanced =
+                s.kind == PageKindId::Length || s.kind == PageKindId::Mass || s.kind == PageKindId::Speed;
             if (!hasAdvanced) {
                 EXPECT_TRUE(FetchAdvancedUnits(*kind).empty());
             }

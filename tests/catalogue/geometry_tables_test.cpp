@@ -43,8 +43,10 @@ TEST(GeometryTables, LiteralUnitsConvertByTheirDefinitions) {
     const Case cases[] = {
         {K::Length, List::Advanced, u"5280", u"foot [survey]", u"mile [survey, US]", "1.0000000"},
         {K::Length, List::Advanced, u"660", u"foot [survey]", u"furlong [survey]", "1.0000000"},
-        {K::Length, List::Advanced, u"1", u"mile [international]", u"foot [international, U.S.]", "5280.0000000"},
-        {K::Length, List::Advanced, u"3", u"mile [nautical, international]", u"league [nautical]", "1.0000000"},
+        {K::Length, List::Advanced, u"1", u"mile [international]", u"foot [international, U.S.]",
+         "5280.0000000"},
+        {K::Length, List::Advanced, u"3", u"mile [nautical, international]", u"league [nautical]",
+         "1.0000000"},
         {K::Length, List::Advanced, u"16.5", u"foot [international, U.S.]", u"rod", "1.0000000"},
         {K::Length, List::Advanced, u"6", u"pied de roi", u"toise", "1.0000000"},
         {K::Length, List::Advanced, u"144", u"ligne [France]", u"Paris foot", "1.0000000"},

@@ -89,9 +89,9 @@ TEST(MechanicsTables, SuperscriptsAndDegreeMarksAreTheirOwnCharacters) {
     std::vector<std::u16string> cubicMeterRows;
     for (const UnitEntry& r : power)
         if (r.name.starts_with(u"meter\u00B3 ")) cubicMeterRows.push_back(r.name);
-    EXPECT_EQ(cubicMeterRows, (std::vector<std::u16string>{u"meter\u00B3 atmosphere/hour",
-                                                           u"meter\u00B3 atmosphere/minute",
-                                                           u"meter\u00B3 atmosphere/second"}));
+    EXPECT_EQ(cubicMeterRows,
+              (std::vector<std::u16string>{u"meter\u00B3 atmosphere/hour", u"meter\u00B3 atmosphere/minute",
+                                           u"meter\u00B3 atmosphere/second"}));
 
     // Each "[0ºC]"-style mark of Pressure uses U+00BA, never a degree sign.
     int marks = 0;

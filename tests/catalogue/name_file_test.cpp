@@ -100,11 +100,10 @@ struct KeyedPage {
 };
 
 constexpr KeyedPage kKeyedPages[] = {
-    {PageKindId::Acceleration, 1, 22},      {PageKindId::Angles, 23, 14},
-    {PageKindId::Area, 37, 121},            {PageKindId::Astronomical, 158, 6},
-    {PageKindId::Computer, 164, 7},         {PageKindId::Density, 171, 18},
-    {PageKindId::DynamicViscosity, 189, 23}, {PageKindId::Energy, 212, 86},
-    {PageKindId::Force, 298, 14},           {PageKindId::Frequency, 312, 17},
+    {PageKindId::Acceleration, 1, 22},       {PageKindId::Angles, 23, 14},   {PageKindId::Area, 37, 121},
+    {PageKindId::Astronomical, 158, 6},      {PageKindId::Computer, 164, 7}, {PageKindId::Density, 171, 18},
+    {PageKindId::DynamicViscosity, 189, 23}, {PageKindId::Energy, 212, 86},  {PageKindId::Force, 298, 14},
+    {PageKindId::Frequency, 312, 17},
 };
 
 bool IsLetter(char16_t c) { return c < 0x80 && std::isalpha(static_cast<int>(c)); }
@@ -126,8 +125,8 @@ TEST(ShippedNameFile, HasAPlaceholderWhereverThePagesPatch) {
             SCOPED_TRACE("Line" + std::to_string(key) + " " + Narrow(name));
             ++rowsChecked;
             const auto found = patches.find(key);
-            const std::vector<PatchSpot> spots = found == patches.end() ? std::vector<PatchSpot>{}
-                                                                        : found->second;
+            const std::vector<PatchSpot> spots =
+                found == patches.end() ? std::vector<PatchSpot>{} : found->second;
             for (const PatchSpot& spot : spots) {
                 ASSERT_LT(spot.position, name.size());
                 EXPECT_EQ(name[spot.position], kPlaceholder);

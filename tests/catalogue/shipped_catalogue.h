@@ -32,8 +32,8 @@ inline std::string Narrow(std::u16string_view text) {
 }
 
 inline const UnitEntry* RowNamed(const std::vector<UnitEntry>& rows, std::u16string_view name) {
-    const auto row = std::find_if(rows.begin(), rows.end(),
-                                  [&](const UnitEntry& r) { return r.name == name; });
+    const auto row =
+        std::find_if(rows.begin(), rows.end(), [&](const UnitEntry& r) { return r.name == name; });
     return row == rows.end() ? nullptr : &*row;
 }
 

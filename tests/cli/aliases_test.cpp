@@ -29,7 +29,8 @@ std::string Text(const std::u16string& text) { return ToUtf8(text); }
 
 cli::PageRef PageOf(const Alias& alias) {
     const std::vector<cli::PageRef> pages = cli::FindPages(alias.category, alias.subtype);
-    return pages.size() == 1 && pages.front().category->name == alias.category ? pages.front() : cli::PageRef{};
+    return pages.size() == 1 && pages.front().category->name == alias.category ? pages.front()
+                                                                               : cli::PageRef{};
 }
 
 TEST(Aliases, EveryRowNamesOneUnitOfItsPageThatNoNameHides) {
@@ -43,7 +44,8 @@ TEST(Aliases, EveryRowNamesOneUnitOfItsPageThatNoNameHides) {
         SCOPED_TRACE(Text(alias.text));
         EXPECT_TRUE(seen.insert(alias.text).second) << "the alias stands for two units";
         const cli::PageRef page = PageOf(alias);
-        ASSERT_NE(page.category, nullptr) << "no page " << Text(alias.category) << " / " << Text(alias.subtype);
+        ASSERT_NE(page.category, nullptr)
+            << "no page " << Text(alias.category) << " / " << Text(alias.subtype);
         // Resolving the alias on its own page must reach the row's unit: this
         // fails for a unit the tables lack and for a unit name spelled like the alias.
         const auto found = cli::FindCandidates({&page, 1}, ShippedNames(), alias.text, alias.text);
@@ -55,20 +57,26 @@ TEST(Aliases, EveryRowNamesOneUnitOfItsPageThatNoNameHides) {
 // How GNU units spells an alias where its own spelling means something else or nothing.
 std::string UnitsExpression(const Alias& alias) {
     static const std::map<std::string, std::string> kSpelledOtherwise = {
-        {"rad", "radian"},   {"fc", "footcandle"}, {"nt", "nit"},      {"Nm", "N m"},        {"km/h", "km/hr"},
-        {"kph", "km/hr"},    {"kg/h", "kg/hr"},    {"m³/h", "m^3/hr"}, {"m3/h", "m^3/hr"},   {"fl oz", "floz"},
-        {"st", "stone"},     {"kn", "knot"},       {"b", "bit"},       {"BTU", "btu"},       {"Btu", "btu"},
+        {"rad", "radian"}, {"fc", "footcandle"}, {"nt", "nit"},      {"Nm", "N m"},      {"km/h", "km/hr"},
+        {"kph", "km/hr"},  {"kg/h", "kg/hr"},    {"m³/h", "m^3/hr"}, {"m3/h", "m^3/hr"}, {"fl oz", "floz"},
+        {"st", "stone"},   {"kn", "knot"},       {"b", "bit"},       {"BTU", "btu"},     {"Btu", "btu"},
     };
     const std::string text = Text(alias.text);
-    if (const auto other = kSpelledOtherwise.find(text); other != kSpelledOtherwise.end()) return other->second;
+    if (const auto other = kSpelledOtherwise.find(text); other != kSpelledOtherwise.end())
+        return other->second;
     std::string expression;
     for (std::size_t i = 0; i < text.size();) {
         const std::string_view rest = std::string_view(text).substr(i);
-        if (rest.starts_with("²")) expression += "^2", i += 2;
-        else if (rest.starts_with("³")) expression += "^3", i += 2;
-        else if (rest.starts_with("·")) expression += " ", i += 2;
-        else if (rest.starts_with("°")) expression += "deg", i += 2;
-        else expression += text[i++];
+        if (rest.starts_with("²"))
+            expression += "^2", i += 2;
+        else if (rest.starts_with("³"))
+            expression += "^3", i += 2;
+        else if (rest.starts_with("·"))
+            expression += " ", i += 2;
+        else if (rest.starts_with("°"))
+            expression += "deg", i += 2;
+        else
+            expression += text[i++];
     }
     return expression;
 }
@@ -76,12 +84,13 @@ std::string UnitsExpression(const Alias& alias) {
 // The page's factor-1 unit as GNU units writes it.
 std::string BaseExpression(const Alias& alias) {
     static const std::map<std::string, std::string> kBase = {
-        {"Acceleration", "m/s^2"}, {"Angles", "radian"},    {"Area", "m^2"},        {"Computer", "mebibyte"},
-        {"Length", "m"},           {"Speed", "m/s"},        {"Volume", "m^3"},      {"Mass", "kg"},
-        {"Power", "W"},            {"Energy", "J"},         {"Density", "kg/m^3"},  {"Force", "N"},
-        {"Pressure", "Pa"},        {"Astronomical", "km"},  {"Illuminance", "lux"}, {"Luminance", "cd/m^2"},
-        {"Torque", "N m"},         {"Dynamic", "Pa s"},     {"Kinematic", "m^2/s"}, {"Frequency", "Hz"},
-        {"Mole", "mol/s"},
+        {"Acceleration", "m/s^2"}, {"Angles", "radian"},   {"Area", "m^2"},
+        {"Computer", "mebibyte"},  {"Length", "m"},        {"Speed", "m/s"},
+        {"Volume", "m^3"},         {"Mass", "kg"},         {"Power", "W"},
+        {"Energy", "J"},           {"Density", "kg/m^3"},  {"Force", "N"},
+        {"Pressure", "Pa"},        {"Astronomical", "km"}, {"Illuminance", "lux"},
+        {"Luminance", "cd/m^2"},   {"Torque", "N m"},      {"Dynamic", "Pa s"},
+        {"Kinematic", "m^2/s"},    {"Frequency", "Hz"},    {"Mole", "mol/s"},
     };
     if (alias.category == u"Flow Rate" && alias.subtype == u"Mass") return "kg/s";
     if (alias.category == u"Flow Rate" && alias.subtype == u"Volume") return "m^3/s";
@@ -103,7 +112,8 @@ double UnitsSize(const std::string& expression, const std::string& base) {
 TEST(Aliases, GiveTheSizesThatGnuUnitsGives) {
     if (std::system("units --version >/dev/null 2>&1") != 0)
         GTEST_SKIP() << "GNU units is not installed: alias sizes not compared (scripts/setup installs it)";
-    std::cout << "[ INFO     ] Temperature aliases are not compared: their rows hold scale codes, not sizes\n";
+    std::cout
+        << "[ INFO     ] Temperature aliases are not compared: their rows hold scale codes, not sizes\n";
     for (const Alias& alias : cli::Aliases()) {
         if (alias.category == u"Temperature") continue;
         SCOPED_TRACE(Text(alias.text));

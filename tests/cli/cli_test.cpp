@@ -39,7 +39,9 @@ TEST(Cli, ConvertReportsNumbersUsageAndUnknownUnitsByExitStatus) {
         {"not a number", {"convert", "12a", "kelvin", "degree Reaumur"}, 1, "<invalid number>\n"},
         {"blanks alone", {"convert", "--", "   ", "feet", "meter"}, 1, "<invalid number>\n"},
         {"placeholder leaves the result empty", {"convert", "<...>", "kelvin", "kelvin"}, 1, "\n"},
-        {"negative value after --", {"convert", "--", "-40", "degree Celsius", "degree Fahrenheit"}, 0,
+        {"negative value after --",
+         {"convert", "--", "-40", "degree Celsius", "degree Fahrenheit"},
+         0,
          "-40.0000000\n"},
         {"unknown unit", {"convert", "1", "kelvin", "furlong"}, 2, ""},
         {"prefix of a name", {"convert", "1", "kelv", "kelvin"}, 2, ""},
@@ -47,7 +49,9 @@ TEST(Cli, ConvertReportsNumbersUsageAndUnknownUnitsByExitStatus) {
         {"unknown option", {"convert", "--colour", "1", "kelvin", "kelvin"}, 2, ""},
         {"option without value", {"convert", "1", "kelvin", "kelvin", "--category"}, 2, ""},
         {"category that does not hold the units",
-         {"convert", "--category", "Length", "1", "kelvin", "kelvin"}, 2, ""},
+         {"convert", "--category", "Length", "1", "kelvin", "kelvin"},
+         2,
+         ""},
         {"unknown command", {"frobnicate"}, 2, ""},
         {"no command", {}, 2, ""},
     };
@@ -94,7 +98,8 @@ TEST(Cli, ExportPrintsEveryRowInDeliveredOrder) {
 }
 
 TEST(Cli, FailsWithTheCorruptionMessageWithoutTheNameFile) {
-    const Outcome o = RunCli({"categories"}, "", std::filesystem::temp_directory_path() / "zarn-no-such-folder");
+    const Outcome o =
+        RunCli({"categories"}, "", std::filesystem::temp_directory_path() / "zarn-no-such-folder");
     EXPECT_EQ(o.status, 2);
     EXPECT_EQ(o.out, "");
     EXPECT_EQ(o.err, "Zarn corrupted. Please reinstall the software.\n");
@@ -127,8 +132,14 @@ TEST(Cli, EchoesArgumentsWithControlCharactersEscaped) {
     } cases[] = {
         {"escape sequence", "\x1b[2J\x1b]0;title\x07x", "\\x1b[2J\\x1b]0;title\\x07x"},
         {"line breaks and delete", "a\nb\rc\x7f", "a\\x0ab\\x0dc\\x7f"},
-        {"C1 control as UTF-8", "\xc2\x9b" "31m", "\\u009b31m"},
-        {"byte that is no UTF-8", "\x9b" "31m\xff", "\\x9b31m\\xff"},
+        {"C1 control as UTF-8",
+         "\xc2\x9b"
+         "31m",
+         "\\u009b31m"},
+        {"byte that is no UTF-8",
+         "\x9b"
+         "31m\xff",
+         "\\x9b31m\\xff"},
         {"right-to-left override and line separator", "a\u202Eb\u2028c", "a\\u202eb\\u2028c"},
         {"backslash", "a\\x1b", "a\\\\x1b"},
         {"printable text beyond ASCII", "m\u00B3 \u00B0", "m\u00B3 \u00B0"},
@@ -140,7 +151,8 @@ TEST(Cli, EchoesArgumentsWithControlCharactersEscaped) {
         EXPECT_EQ(RunCli({"convert", "1", c.argument, "kelvin"}).err.substr(0, shown.size()), shown);
     }
     const std::string unknownCommand = RunCli({"\x1b[31mred"}).err;
-    EXPECT_EQ(unknownCommand.substr(0, unknownCommand.find('\n')), "zarn-cli: unknown command '\\x1b[31mred'");
+    EXPECT_EQ(unknownCommand.substr(0, unknownCommand.find('\n')),
+              "zarn-cli: unknown command '\\x1b[31mred'");
     EXPECT_EQ(RunCli({"convert", "--\x1b[31m", "1", "kelvin", "kelvin"}).err,
               "zarn-cli: unknown option '--\\x1b[31m'\n");
 }
@@ -184,7 +196,8 @@ TEST(Cli, APipeWhoseReaderHasGoneIsAFailureWhenTheSignalIsIgnored) {
     int ends[2];
     ASSERT_EQ(::pipe(ends), 0);
     ::close(ends[0]);
-    struct sigaction ignore {}, previous{};
+    struct sigaction ignore {
+    }, previous{};
     ignore.sa_handler = SIG_IGN;
     ::sigaction(SIGPIPE, &ignore, &previous);
     cli::FdStreamBuf buffer(ends[1]);

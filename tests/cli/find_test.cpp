@@ -22,7 +22,8 @@ constexpr char kCorrupted[] = "Zarn is corrupted. Please reinstall the program.\
 class FindCommand : public testing::Test {
 protected:
     void SetUp() override {
-        std::filesystem::copy_file(std::filesystem::path(ZARN_PROGRAM_DIR) / "ui.dll", m_folder.Path() / "ui.dll");
+        std::filesystem::copy_file(std::filesystem::path(ZARN_PROGRAM_DIR) / "ui.dll",
+                                   m_folder.Path() / "ui.dll");
     }
 
     Outcome Run(const std::vector<std::string>& args) { return RunCli(args, "", m_folder.Path()); }
@@ -64,7 +65,10 @@ TEST_F(FindCommand, ReportsNothingFoundAnUnusableIndexAndMissingWords) {
         {"index cannot be read when building it", {"build-index"}, true, 2, kCorrupted},
         {"no words", {"find"}, false, 2, "Usage: zarn-cli find WORD...\n"},
         {"only white space", {"find", " ", "\t"}, false, 2, "Usage: zarn-cli find WORD...\n"},
-        {"only Unicode white space", {"find", "\u00A0", "\u3000\u2003\u2029"}, false, 2,
+        {"only Unicode white space",
+         {"find", "\u00A0", "\u3000\u2003\u2029"},
+         false,
+         2,
          "Usage: zarn-cli find WORD...\n"},
         {"only the end of the options", {"find", "--"}, false, 2, "Usage: zarn-cli find WORD...\n"},
         {"unknown option", {"find", "--colour", "foot"}, false, 2, "zarn-cli: unknown option '--colour'\n"},
@@ -83,8 +87,8 @@ TEST_F(FindCommand, ReportsNothingFoundAnUnusableIndexAndMissingWords) {
 }
 
 TEST_F(FindCommand, TakesHelpVersionAndTheEndOfTheOptions) {
-    WriteFile(m_folder.Index(), RecordBytes(u"Length", u"", u"foot [Canada]") +
-                                    RecordBytes(u"Misc", u"", u"--help --"));
+    WriteFile(m_folder.Index(),
+              RecordBytes(u"Length", u"", u"foot [Canada]") + RecordBytes(u"Misc", u"", u"--help --"));
     EXPECT_EQ(Run({"find", "--", "canada"}).out, "Length\tLength\tfoot [Canada]\n");
     EXPECT_EQ(Run({"find", "--", "--help", "--"}).out, "Misc\tMisc\t--help --\n");
 

@@ -83,8 +83,8 @@ TEST_F(ContextEditTest, ShowsTheEditPopupAtTheTapPointOwnedByTheField) {
     std::vector<std::pair<QString, int>> items;
     for (const platform::MenuItem& item : user.shown->items) items.emplace_back(item.text, item.id);
     const std::vector<std::pair<QString, int>> expected = {
-        {"Undo", 32778}, {"", 0},       {"Cut", 32779},   {"Copy", 32780},
-        {"Paste", 32781}, {"Clear", 32782}, {"", 0}, {"Select All", 32783}};
+        {"Undo", 32778},  {"", 0},          {"Cut", 32779}, {"Copy", 32780},
+        {"Paste", 32781}, {"Clear", 32782}, {"", 0},        {"Select All", 32783}};
     EXPECT_EQ(items, expected);
     EXPECT_EQ(user.owner, field);
     EXPECT_EQ(user.screenPoint, field->viewport()->mapToGlobal(QPoint(12, 7)));

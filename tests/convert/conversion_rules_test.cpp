@@ -47,8 +47,8 @@ const RuleCase kRuleCases[] = {
 TEST(ConversionRules, PrintEveryCaseAsTheResultFieldShowsIt) {
     for (const RuleCase& c : kRuleCases) {
         SCOPED_TRACE(c.name);
-        const double result = c.temperature ? ConvertTemperature(c.value, c.from, c.to)
-                                            : ConvertLinear(c.value, c.from, c.to);
+        const double result =
+            c.temperature ? ConvertTemperature(c.value, c.from, c.to) : ConvertLinear(c.value, c.from, c.to);
         EXPECT_EQ(FormatFixed7(result), c.shown);
     }
 }

@@ -25,10 +25,14 @@ using testing_support::PageFixture;
 // "foot" in lower case and adds units of its own.
 std::unique_ptr<PageKind> LengthLikeKind() {
     return std::make_unique<FixedPageKind>(
-        std::vector<UnitEntry>{{u"meter", 1}, {u"yard", 0.9144}, {u"Foot", 0.3048}, {u"inch", 0.0254},
-                               {u"centimeter", 0.01}},
-        std::vector<UnitEntry>{{u"mile", 1609.344}, {u"meter", 1}, {u"foot", 0.3048},
-                               {u"inch", 0.0254}, {u"yard", 0.9144}, {u"angstrom", 1e-10}});
+        std::vector<UnitEntry>{
+            {u"meter", 1}, {u"yard", 0.9144}, {u"Foot", 0.3048}, {u"inch", 0.0254}, {u"centimeter", 0.01}},
+        std::vector<UnitEntry>{{u"mile", 1609.344},
+                               {u"meter", 1},
+                               {u"foot", 0.3048},
+                               {u"inch", 0.0254},
+                               {u"yard", 0.9144},
+                               {u"angstrom", 1e-10}});
 }
 
 std::unique_ptr<PageKind> TemperatureKind() {
@@ -202,7 +206,7 @@ TEST_F(ConvertPageTest, AdvancedAndBackKeepEachListsUnitByNameOrFallBackToTheFir
     page->SetAdvanced(false);
     EXPECT_FALSE(page->IsAdvanced());
     EXPECT_EQ(platform::WaitCursor::TimesShown(), waitCursorsBefore + 2);  // basic lists are short
-    EXPECT_EQ(page->GetFromUnitText(), "Foot");        // found again ignoring case
+    EXPECT_EQ(page->GetFromUnitText(), "Foot");                            // found again ignoring case
     EXPECT_EQ(page->GetToUnitText(), "centimeter");  // "mile" is no basic unit: the first entry
     EXPECT_EQ(Result().Text(), "60.9600000");        // recomputed for the units now selected
     EXPECT_TRUE(view.saved.empty());

@@ -26,7 +26,9 @@ void PageFixture::MakePage(std::unique_ptr<PageKind> kind, ConversionRecorder* r
 
 CContextEdit& PageFixture::Convert() const { return *page->findChild<CContextEdit*>("IDC_CONVERT"); }
 CContextEdit& PageFixture::Result() const { return *page->findChild<CContextEdit*>("IDC_RESULT"); }
-platform::ListBox& PageFixture::FromList() const { return *page->findChild<platform::ListBox*>("IDC_FROM_LIST"); }
+platform::ListBox& PageFixture::FromList() const {
+    return *page->findChild<platform::ListBox*>("IDC_FROM_LIST");
+}
 platform::ListBox& PageFixture::ToList() const { return *page->findChild<platform::ListBox*>("IDC_TO_LIST"); }
 
 void PageFixture::Click(platform::ListBox& list, const QString& text) { test::ClickEntry(list, text); }

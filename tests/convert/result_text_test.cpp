@@ -30,7 +30,8 @@ const std::u16string kInvalid(kInvalidNumber);
 TEST(ResultText, JudgesTheWholeConvertText) {
     // printf's exact expansion of the double nearest 1e99, a 100-digit number.
     const std::u16string nearest1e99 =
-        u"999999999999999967336168804116691273849533185806555472917961779471295845921727862608739868455469056";
+        u"99999999999999996733616880411669127384953318580655547291796177947129584592172786260873986845546905"
+        u"6";
     const TextCase cases[] = {
         {"empty text is 0", u"", u"0.0000000"},
         {"only blanks", u"   ", kInvalid},
@@ -84,7 +85,8 @@ TEST(ResultText, JudgesTheWholeConvertText) {
 TEST(ResultText, AnOverflowingConversionIsNoNumber) {
     EXPECT_EQ(Shown(u"1e300", 1e48, 1e-51), kInvalid);
     EXPECT_EQ(Shown(u"1", 1e48, 1e-51),
-              u"1000000000000000088752974568224758206315902362276487138068389220230015924160003471290257693781000192.0000000");
+              u"100000000000000008875297456822475820631590236227648713806838922023001592416000347129025769378"
+              u"1000192.0000000");
 }
 
 TEST(ResultText, ParsingIsCorrectlyRounded) {

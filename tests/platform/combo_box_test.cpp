@@ -12,7 +12,8 @@ namespace {
 class ComboBoxTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (const char* text : {"beta", "Alpha", "alpine", "BETA", "Al"}) combo.AddString(QString::fromLatin1(text));
+        for (const char* text : {"beta", "Alpha", "alpine", "BETA", "Al"})
+            combo.AddString(QString::fromLatin1(text));
         combo.show();
         combo.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&combo));

@@ -33,8 +33,10 @@ TEST(Contrast, AReadableColourIsKeptAndAnotherShadedUntilItReads) {
         SCOPED_TRACE(c.name);
         const QColor shown = ReadableOn(blue, c.background);
         EXPECT_GE(ContrastRatio(shown, c.background), kReadableContrast);
-        if (ContrastRatio(blue, c.background) >= kReadableContrast) EXPECT_EQ(shown, blue);
-        else EXPECT_NE(shown, blue);
+        if (ContrastRatio(blue, c.background) >= kReadableContrast)
+            EXPECT_EQ(shown, blue);
+        else
+            EXPECT_NE(shown, blue);
     }
     EXPECT_EQ(ReadableOn(blue, QColor(0xef, 0xef, 0xef)), blue);
     // Over a dark window the blue is lightened, not replaced by white.

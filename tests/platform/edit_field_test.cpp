@@ -83,7 +83,8 @@ TEST(EditField, ASecondaryClickIsTheContextMenuGesture) {
     EditField field;
     field.resize(100, 30);
     QSignalSpy gestures(&field, &EditField::contextMenuGesture);
-    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(7, 3), field.viewport()->mapToGlobal(QPoint(7, 3)));
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(7, 3),
+                            field.viewport()->mapToGlobal(QPoint(7, 3)));
     QApplication::sendEvent(field.viewport(), &event);
     ASSERT_EQ(gestures.count(), 1);
     EXPECT_EQ(gestures[0][0].toPoint(), field.viewport()->mapTo(&field, QPoint(7, 3)));

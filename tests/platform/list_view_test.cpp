@@ -18,9 +18,7 @@ protected:
         list.show();
     }
 
-    void Add(const QString& first, const QString& second) {
-        list.SetText(list.InsertItem(first), 1, second);
-    }
+    void Add(const QString& first, const QString& second) { list.SetText(list.InsertItem(first), 1, second); }
 
     QStringList Rows() const {
         QStringList rows;

@@ -48,8 +48,7 @@ TEST_F(SettingsStoreTest, ValuesComeBackWholeThroughAnotherStoreOnTheSameFile) {
         SCOPED_TRACE(name.toStdString());
         EXPECT_EQ(reader.ReadString(kKey, name), text);
     }
-    EXPECT_EQ(reader.ReadString(QStringLiteral("SOFTWARE\\OTHER"), QStringLiteral("category")),
-              std::nullopt);
+    EXPECT_EQ(reader.ReadString(QStringLiteral("SOFTWARE\\OTHER"), QStringLiteral("category")), std::nullopt);
 }
 
 TEST_F(SettingsStoreTest, RemovingValuesKeepsTheOthers) {
@@ -110,7 +109,8 @@ TEST_F(SettingsStoreTest, SavingWritesThroughALinkAndKeepsTheFilesMode) {
         EXPECT_EQ(QFileInfo(link).symLinkTarget(), target);
         const auto mode = std::filesystem::status(target.toStdString()).permissions();
         EXPECT_EQ(mode, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
-        EXPECT_EQ(SettingsStore(target).ReadString(kKey, QStringLiteral("category")), QStringLiteral("Light"));
+        EXPECT_EQ(SettingsStore(target).ReadString(kKey, QStringLiteral("category")),
+                  QStringLiteral("Light"));
     }
 }
 
@@ -151,8 +151,10 @@ TEST_F(SettingsStoreTest, TheDefaultFileLiesUnderTheUsersConfigFolder) {
     const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
     qputenv("XDG_CONFIG_HOME", m_dir.path().toLocal8Bit());
     EXPECT_EQ(SettingsStore::DefaultFilePath(), PathOf(QStringLiteral("zarn/zarn.conf")));
-    if (saved.isNull()) qunsetenv("XDG_CONFIG_HOME");
-    else qputenv("XDG_CONFIG_HOME", saved);
+    if (saved.isNull())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", saved);
 }
 
 }  // namespace

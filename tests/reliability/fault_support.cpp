@@ -50,7 +50,8 @@ ChildRun RunAsOtherUser(const std::function<std::string()>& body) {
         ::close(pipeFds[0]);
         if (::geteuid() == 0) {
             const OtherUser user = Nobody();
-            if (::setgroups(0, nullptr) != 0 || ::setgid(user.gid) != 0 || ::setuid(user.uid) != 0) ::_exit(3);
+            if (::setgroups(0, nullptr) != 0 || ::setgid(user.gid) != 0 || ::setuid(user.uid) != 0)
+                ::_exit(3);
         }
         // _exit: the child must not run the parent's exit handlers or flush its streams.
         ::_exit(WriteAll(pipeFds[1], body()) ? 0 : 4);

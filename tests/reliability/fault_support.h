@@ -39,5 +39,4 @@ private:
     std::filesystem::path m_path;
 };
 
-
 }  // namespace zarn::test

@@ -66,10 +66,11 @@ TEST_F(IndexFaults, AnIndexReplacedByRandomBytesIsReadButNeverRebuiltOrChanged) 
                          "No item was found\n"});
     cases.push_back({"the first record whole, random bytes after it",
                      m_whole.substr(0, firstRecord) + RandomBytes(99, 5000), 1, "", "No item was found\n"});
-    cases.push_back({"whole up to the Temperature page, random bytes after it",
-                     m_whole.substr(0, m_whole.find(test::RecordBytes(u"Temperature", u"", u"degree Fahrenheit"))) +
-                         RandomBytes(7, 50000),
-                     0, celsius, ""});
+    cases.push_back(
+        {"whole up to the Temperature page, random bytes after it",
+         m_whole.substr(0, m_whole.find(test::RecordBytes(u"Temperature", u"", u"degree Fahrenheit"))) +
+             RandomBytes(7, 50000),
+         0, celsius, ""});
 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -15,8 +15,9 @@ namespace zarn {
 
 void PrintTo(const Conversion& c, std::ostream* out) {
     const auto shown = [](const QString& text) {
-        return text.size() > 40 ? text.left(40).toStdString() + "... (" + std::to_string(text.size()) + " characters)"
-                                : text.toStdString();
+        return text.size() > 40
+                   ? text.left(40).toStdString() + "... (" + std::to_string(text.size()) + " characters)"
+                   : text.toStdString();
     };
     *out << '{' << shown(c.category) << " | " << shown(c.subtype) << " | " << shown(c.fromUnit) << " | "
          << shown(c.toUnit) << '}';
@@ -87,8 +88,10 @@ TEST(SettingsFaults, AFileTheUserMayNotReadOrWriteStaysAsItWas) {
         const fs::path file = settingsFolder / "zarn.conf";
         SaveTo(file, kRemembered);
         const std::string before = ReadFile(file);
-        if (c.fileIsTheirs) test::GiveToOtherUser(file, c.fileMode);
-        else fs::permissions(file, static_cast<fs::perms>(c.fileMode));
+        if (c.fileIsTheirs)
+            test::GiveToOtherUser(file, c.fileMode);
+        else
+            fs::permissions(file, static_cast<fs::perms>(c.fileMode));
         fs::permissions(settingsFolder, static_cast<fs::perms>(0555));
 
         const test::ChildRun run = RunAsOtherUser([&] { return StartSaveAndReadAgain(file); });
@@ -123,7 +126,8 @@ TEST(SettingsFaults, AFileReadsTheSameAtEveryRead) {
         {"a line without \"=\"", "[SOFTWARE]\nQX_ZARN\\category=Angeles\nno equals sign\n"},
         {"a key under two spellings of its section",
          "[SOFTWARE/QX_ZARN]\ncategory=Acceleration\n"
-         "[SOFTWARE]\nQX_ZARN\\category=Length\nQX_ZARN\\subtype=Length\nQX_ZARN\\from=foot\nQX_ZARN\\to=meter\n"},
+         "[SOFTWARE]\nQX_ZARN\\category=Length\nQX_ZARN\\subtype=Length\nQX_ZARN\\from=foot\nQX_ZARN\\to="
+         "meter\n"},
     };
     const Conversion expected[] = {{}, {"Length", "Length", "foot", "meter"}};
     for (std::size_t i = 0; i < std::size(files); ++i) {
@@ -170,9 +174,12 @@ TEST(SettingsFaults, AFileOfMegabytesIsReadAndSavedOver) {
     const LargeFile files[] = {
         {"one value of megabytes",
          "[SOFTWARE]\nQX_ZARN\\category=" + hugeName + "\nQX_ZARN\\subtype=Mass\n",
-         {QString::fromStdString(hugeName), QStringLiteral("Mass"), {}, {}}, false},
-        {"megabytes of other entries", foreign + "[SOFTWARE]\nQX_ZARN\\to=nit\n",
-         {{}, {}, {}, QStringLiteral("nit")}, true},
+         {QString::fromStdString(hugeName), QStringLiteral("Mass"), {}, {}},
+         false},
+        {"megabytes of other entries",
+         foreign + "[SOFTWARE]\nQX_ZARN\\to=nit\n",
+         {{}, {}, {}, QStringLiteral("nit")},
+         true},
     };
     for (const LargeFile& f : files) {
         SCOPED_TRACE(f.name);

@@ -28,7 +28,8 @@ TEST(StartUpFaults, ANameFileTheUserMayNotReadStopsWithTheReinstallMessage) {
             shown += message.caption.toStdString() + ": " + message.text.toStdString() + "\n";
         });
         const bool loaded = LoadNameFile(folder.Path());
-        return (loaded ? "loaded\n" : "not loaded\n") + shown + std::to_string(NameTable::Instance().PairCount());
+        return (loaded ? "loaded\n" : "not loaded\n") + shown +
+               std::to_string(NameTable::Instance().PairCount());
     });
     fs::permissions(folder.Path() / "ui.dll", fs::perms::owner_read);  // for the check below, when not root
     ASSERT_TRUE(run.finished);

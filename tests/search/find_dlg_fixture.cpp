@@ -37,7 +37,8 @@ void FindDlgFixture::TearDown() {
 
 void FindDlgFixture::WriteIndex() const {
     std::string bytes;
-    for (const Record& record : kRecords) bytes += test::RecordBytes(record.category, record.subtype, record.unit);
+    for (const Record& record : kRecords)
+        bytes += test::RecordBytes(record.category, record.subtype, record.unit);
     test::WriteFile(folder.Index(), bytes);
 }
 

@@ -14,7 +14,6 @@
 #include "support/qt_print.h"
 #include "search/search_test_support.h"
 
-
 namespace zarn::platform {
 inline bool operator==(const StopMessage& a, const StopMessage& b) {
     return a.text == b.text && a.caption == b.caption;

@@ -111,7 +111,8 @@ TEST_F(FindDlgTest, ListsTheRowsHoldingEveryWordByCategoryWithTheFirstSelected) 
          {"Acceleration|Acceleration|foot/second\u00B2", "Length|Length|foot [Canada]",
           "Length|Length|football field [Canada]", "Light|Luminance|Footlambert"}},
         {"length canada",
-         {"Length|Length|foot [Canada]", "Length|Length|arpent [Canada]", "Length|Length|football field [Canada]"}},
+         {"Length|Length|foot [Canada]", "Length|Length|arpent [Canada]",
+          "Length|Length|football field [Canada]"}},
         {"luminance foot", {"Light|Luminance|Footlambert"}},
         {"kilogram mass", {"Flow Rate|Mass|kilogram/second", "Mass|Mass|kilogram"}},
     };

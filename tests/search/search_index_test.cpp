@@ -43,7 +43,8 @@ std::unique_ptr<PageKind> MakeFakePage(PageKindId kind) {
 }
 
 // Writes through write(2) until `limit` bytes are written, then fails as a full disk does.
-WriteBytes FailAfter(std::size_t limit, std::shared_ptr<std::size_t> written = std::make_shared<std::size_t>(0)) {
+WriteBytes FailAfter(std::size_t limit,
+                     std::shared_ptr<std::size_t> written = std::make_shared<std::size_t>(0)) {
     return [limit, written](int fd, const void* data, std::size_t size) -> ssize_t {
         if (*written >= limit) {
             errno = ENOSPC;
@@ -55,15 +56,22 @@ WriteBytes FailAfter(std::size_t limit, std::shared_ptr<std::size_t> written = s
     };
 }
 
-
 TEST(IndexFormat, StoresAStringAsItsCountThenItsUtf16LeUnits) {
     const struct {
         std::u16string_view text;
         std::string bytes;
     } cases[] = {
-        {u"abc", std::string("\x03\x00\x00\x00" "a\x00" "b\x00" "c\x00", 10)},
+        {u"abc", std::string("\x03\x00\x00\x00"
+                             "a\x00"
+                             "b\x00"
+                             "c\x00",
+                             10)},
         {u"", std::string("\x00\x00\x00\x00", 4)},
-        {u"m\u00B2\u4E00", std::string("\x03\x00\x00\x00" "m\x00" "\xB2\x00" "\x00\x4E", 10)},
+        {u"m\u00B2\u4E00", std::string("\x03\x00\x00\x00"
+                                       "m\x00"
+                                       "\xB2\x00"
+                                       "\x00\x4E",
+                                       10)},
     };
     for (const auto& c : cases) {
         std::string bytes;
@@ -74,18 +82,30 @@ TEST(IndexFormat, StoresAStringAsItsCountThenItsUtf16LeUnits) {
 
 TEST(IndexPages, ListsTheTwentyFourPagesWithTheSubtypeTheWriterGets) {
     const std::vector<std::tuple<std::u16string_view, std::u16string_view, K>> expected = {
-        {u"Acceleration", u"Acceleration", K::Acceleration}, {u"Angeles", u"Angeles", K::Angles},
-        {u"Area", u"Area", K::Area},                         {u"Computer", u"Computer", K::Computer},
-        {u"Length", u"Length", K::Length},                   {u"Speed", u"Speed", K::Speed},
-        {u"Temperature", u"Temperature", K::Temperature},    {u"Volume", u"Volume", K::Volume},
-        {u"Mass", u"Mass", K::Mass},                         {u"Power", u"Power", K::Power},
-        {u"Energy", u"Energy", K::Energy},                   {u"Density", u"Density", K::Density},
-        {u"Force", u"Force", K::Force},                      {u"Pressure", u"Pressure", K::Pressure},
-        {u"Astronomical", u"Astronomical", K::Astronomical}, {u"Light", u"Illuminance", K::Illuminance},
-        {u"Light", u"Luminance", K::Luminance},              {u"Torque", u"Torque", K::Torque},
-        {u"Viscosity", u"Dynamic", K::DynamicViscosity},     {u"Viscosity", u"Kinematic", K::KinematicViscosity},
-        {u"Frequency", u"Frequency", K::Frequency},          {u"Flow Rate", u"Mass", K::MassFlow},
-        {u"Flow Rate", u"Mole", K::MoleFlow},                {u"Flow Rate", u"Volume", K::VolumeFlow},
+        {u"Acceleration", u"Acceleration", K::Acceleration},
+        {u"Angeles", u"Angeles", K::Angles},
+        {u"Area", u"Area", K::Area},
+        {u"Computer", u"Computer", K::Computer},
+        {u"Length", u"Length", K::Length},
+        {u"Speed", u"Speed", K::Speed},
+        {u"Temperature", u"Temperature", K::Temperature},
+        {u"Volume", u"Volume", K::Volume},
+        {u"Mass", u"Mass", K::Mass},
+        {u"Power", u"Power", K::Power},
+        {u"Energy", u"Energy", K::Energy},
+        {u"Density", u"Density", K::Density},
+        {u"Force", u"Force", K::Force},
+        {u"Pressure", u"Pressure", K::Pressure},
+        {u"Astronomical", u"Astronomical", K::Astronomical},
+        {u"Light", u"Illuminance", K::Illuminance},
+        {u"Light", u"Luminance", K::Luminance},
+        {u"Torque", u"Torque", K::Torque},
+        {u"Viscosity", u"Dynamic", K::DynamicViscosity},
+        {u"Viscosity", u"Kinematic", K::KinematicViscosity},
+        {u"Frequency", u"Frequency", K::Frequency},
+        {u"Flow Rate", u"Mass", K::MassFlow},
+        {u"Flow Rate", u"Mole", K::MoleFlow},
+        {u"Flow Rate", u"Volume", K::VolumeFlow},
     };
     std::vector<std::tuple<std::u16string_view, std::u16string_view, K>> actual;
     for (const IndexPage& page : IndexedPages()) actual.emplace_back(page.category, page.subtype, page.kind);
@@ -112,7 +132,8 @@ TEST(SearchIndexBuild, WritesEachPagesAdvancedTableOrElseItsBasicOne) {
     EXPECT_EQ(records.back().unit, u"CVolumeFlowPage b1");
     const std::vector<std::u16string> lengthUnits = {u"CLengthPage a0", u"CLengthPage a1", u"CLengthPage a2"};
     EXPECT_EQ((units[{u"Length", u"Length"}]), lengthUnits);
-    EXPECT_EQ((units[{u"Angeles", u"Angeles"}]), (std::vector<std::u16string>{u"CAnglesPage b0", u"CAnglesPage b1"}));
+    EXPECT_EQ((units[{u"Angeles", u"Angeles"}]),
+              (std::vector<std::u16string>{u"CAnglesPage b0", u"CAnglesPage b1"}));
     EXPECT_EQ((units[{u"Light", u"Illuminance"}]).size(), 2u);
     EXPECT_EQ((units[{u"Flow Rate", u"Mass"}]).front(), u"CMassFlowPage b0");
 
@@ -136,18 +157,30 @@ TEST(SearchIndexBuild, FromTheCatalogueHoldsEveryRowOfTheTablesWritten) {
               std::string::npos);
 
     const std::map<std::pair<std::u16string, std::u16string>, std::size_t> expected = {
-        {{u"Acceleration", u"Acceleration"}, 22}, {{u"Angeles", u"Angeles"}, 14},
-        {{u"Area", u"Area"}, 121},                {{u"Computer", u"Computer"}, 7},
-        {{u"Length", u"Length"}, 295},            {{u"Speed", u"Speed"}, 70},
-        {{u"Temperature", u"Temperature"}, 5},    {{u"Volume", u"Volume"}, 74},
-        {{u"Mass", u"Mass"}, 194},                {{u"Power", u"Power"}, 77},
-        {{u"Energy", u"Energy"}, 86},             {{u"Density", u"Density"}, 18},
-        {{u"Force", u"Force"}, 14},               {{u"Pressure", u"Pressure"}, 98},
-        {{u"Astronomical", u"Astronomical"}, 6},  {{u"Light", u"Illuminance"}, 8},
-        {{u"Light", u"Luminance"}, 8},            {{u"Torque", u"Torque"}, 16},
-        {{u"Viscosity", u"Dynamic"}, 23},         {{u"Viscosity", u"Kinematic"}, 28},
-        {{u"Frequency", u"Frequency"}, 17},       {{u"Flow Rate", u"Mass"}, 36},
-        {{u"Flow Rate", u"Mole"}, 20},            {{u"Flow Rate", u"Volume"}, 160},
+        {{u"Acceleration", u"Acceleration"}, 22},
+        {{u"Angeles", u"Angeles"}, 14},
+        {{u"Area", u"Area"}, 121},
+        {{u"Computer", u"Computer"}, 7},
+        {{u"Length", u"Length"}, 295},
+        {{u"Speed", u"Speed"}, 70},
+        {{u"Temperature", u"Temperature"}, 5},
+        {{u"Volume", u"Volume"}, 74},
+        {{u"Mass", u"Mass"}, 194},
+        {{u"Power", u"Power"}, 77},
+        {{u"Energy", u"Energy"}, 86},
+        {{u"Density", u"Density"}, 18},
+        {{u"Force", u"Force"}, 14},
+        {{u"Pressure", u"Pressure"}, 98},
+        {{u"Astronomical", u"Astronomical"}, 6},
+        {{u"Light", u"Illuminance"}, 8},
+        {{u"Light", u"Luminance"}, 8},
+        {{u"Torque", u"Torque"}, 16},
+        {{u"Viscosity", u"Dynamic"}, 23},
+        {{u"Viscosity", u"Kinematic"}, 28},
+        {{u"Frequency", u"Frequency"}, 17},
+        {{u"Flow Rate", u"Mass"}, 36},
+        {{u"Flow Rate", u"Mole"}, 20},
+        {{u"Flow Rate", u"Volume"}, 160},
     };
     std::map<std::pair<std::u16string, std::u16string>, std::size_t> counted;
     for (const SearchRecord& r : records) ++counted[{r.category, r.subtype}];
@@ -236,7 +269,8 @@ TEST(SearchIndexRead, EndsAtTheFirstRecordThatIsNotWholeAndNeverTrustsACount) {
     std::string second = RecordBytes(u"Light", u"Luminance", u"nit");
     const std::size_t thirdString = (4 + 2 * 5) + (4 + 2 * 9);  // category and subtype of `second`
     std::string withSixth;
-    for (std::u16string_view text : {u"Mass", u"", u"gram", u"", u"", u"xyz"}) AppendIndexString(withSixth, text);
+    for (std::u16string_view text : {u"Mass", u"", u"gram", u"", u"", u"xyz"})
+        AppendIndexString(withSixth, text);
 
     std::string hugeThirdCount = second;
     hugeThirdCount.replace(thirdString, 4, "\xFF\xFF\xFF\x7F");
@@ -254,10 +288,15 @@ TEST(SearchIndexRead, EndsAtTheFirstRecordThatIsNotWholeAndNeverTrustsACount) {
         std::u16string lastReserved;
     } cases[] = {
         {"whole records", first + second, {u"meter", u"nit"}, u""},
-        {"cut inside the count of the third string", first + second.substr(0, thirdString + 2), {u"meter"}, u""},
+        {"cut inside the count of the third string",
+         first + second.substr(0, thirdString + 2),
+         {u"meter"},
+         u""},
         {"cut right before the third string", first + second.substr(0, thirdString), {u"meter"}, u""},
-        {"cut inside the characters of the sixth string", first + withSixth.substr(0, withSixth.size() - 3),
-         {u"meter", u"gram"}, u"x"},
+        {"cut inside the characters of the sixth string",
+         first + withSixth.substr(0, withSixth.size() - 3),
+         {u"meter", u"gram"},
+         u"x"},
         {"a count far beyond the end of the file", first + hugeThirdCount + first, {u"meter"}, u""},
         {"a zero code unit ends its string", zeroInside + first, {u"ton", u"meter"}, u""},
     };
@@ -285,7 +324,8 @@ TEST(SearchIndexRead, EndsAtTheFirstRecordThatIsNotWholeAndNeverTrustsACount) {
 TEST(SearchIndexOpen, FailsWhereNoIndexCanBeCreated) {
     TempFolder folder;
     WriteFile(folder.Path() / "plain-file", "x");
-    for (const std::filesystem::path& where : {folder.Path() / "no-such-folder", folder.Path() / "plain-file"}) {
+    for (const std::filesystem::path& where :
+         {folder.Path() / "no-such-folder", folder.Path() / "plain-file"}) {
         SCOPED_TRACE(where.filename().string());
         SearchIndex index(MakeFakePage);
         EXPECT_FALSE(index.Open(where));

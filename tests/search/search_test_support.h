@@ -16,8 +16,8 @@ namespace zarn::test {
 inline std::string RecordBytes(std::u16string_view category, std::u16string_view subtype,
                                std::u16string_view unit) {
     std::string bytes;
-    for (std::u16string_view text : {category, subtype, unit, std::u16string_view(), std::u16string_view(),
-                                     std::u16string_view()})
+    for (std::u16string_view text :
+         {category, subtype, unit, std::u16string_view(), std::u16string_view(), std::u16string_view()})
         AppendIndexString(bytes, text);
     return bytes;
 }

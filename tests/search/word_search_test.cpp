@@ -52,14 +52,15 @@ TEST(SearchWords, KeepsTheFirstTwentyWords) {
 class WordSearch : public testing::Test {
 protected:
     void SetUp() override {
-        WriteFile(m_folder.Index(),
-                  RecordBytes(u"Length", u"", u"arpent [Canada]") + RecordBytes(u"Length", u"", u"foot [Canada]") +
-                      RecordBytes(u"Light", u"Illuminance", u"Footcandle") +
-                      RecordBytes(u"Light", u"Luminance", u"Footlambert") +
-                      RecordBytes(u"Flow Rate", u"Mass", u"kilogram/second") +
-                      RecordBytes(u"Area", u"", u"square foot") +
-                      RecordBytes(u"Length", u"", u"football field [Canada]") +
-                      RecordBytes(u"Mass", u"", u"kilogram") + RecordBytes(u"Acceleration", u"", u"meter/second\u00B2"));
+        WriteFile(m_folder.Index(), RecordBytes(u"Length", u"", u"arpent [Canada]") +
+                                        RecordBytes(u"Length", u"", u"foot [Canada]") +
+                                        RecordBytes(u"Light", u"Illuminance", u"Footcandle") +
+                                        RecordBytes(u"Light", u"Luminance", u"Footlambert") +
+                                        RecordBytes(u"Flow Rate", u"Mass", u"kilogram/second") +
+                                        RecordBytes(u"Area", u"", u"square foot") +
+                                        RecordBytes(u"Length", u"", u"football field [Canada]") +
+                                        RecordBytes(u"Mass", u"", u"kilogram") +
+                                        RecordBytes(u"Acceleration", u"", u"meter/second\u00B2"));
         ASSERT_TRUE(m_index.Open(m_folder.Path()));
     }
 
@@ -90,16 +91,20 @@ TEST_F(WordSearch, ListsRowsContainingEveryWordOrderedByCategory) {
           {u"Light", u"Illuminance", u"Footcandle"},
           {u"Light", u"Luminance", u"Footlambert"}}},
         {"a category name lists its rows", u"length", length},
-        {"words may match in different fields", u"mass second",
+        {"words may match in different fields",
+         u"mass second",
          {{u"Flow Rate", u"Mass", u"kilogram/second"}}},
         {"a subtype matches like a category, inside a word too",
          u"luminance",
          {{u"Light", u"Illuminance", u"Footcandle"}, {u"Light", u"Luminance", u"Footlambert"}}},
-        {"a word after leading spaces", u"  \u00B2 ", {{u"Acceleration", u"Acceleration", u"meter/second\u00B2"}}},
+        {"a word after leading spaces",
+         u"  \u00B2 ",
+         {{u"Acceleration", u"Acceleration", u"meter/second\u00B2"}}},
         {"a tab is part of the word", u"foot\tcanada", {}},
         {"a word that is nowhere", u"foot parsec", {}},
         {"words after the twentieth are ignored",
-         u"gram gram gram gram gram gram gram gram gram gram gram gram gram gram gram gram gram gram gram gram "
+         u"gram gram gram gram gram gram gram gram gram gram gram gram gram gram gram gram gram gram gram "
+         u"gram "
          u"parsec",
          {{u"Flow Rate", u"Mass", u"kilogram/second"}, {u"Mass", u"Mass", u"kilogram"}}},
     };

@@ -33,7 +33,9 @@ TEST(IniFile, ReadsTheFormTheDesktopSettingsLayerWrites) {
         {u"General/x", u"g"},
         {u"SOFTWARE/Other Key/v", u"1"},
         {kCategory, u"Flow Rate"},
-        {u"SOFTWARE/QX_ZARN/ctl", u"a\tb\x01" u"c\\d\n"},
+        {u"SOFTWARE/QX_ZARN/ctl",
+         u"a\tb\x01"
+         u"c\\d\n"},
         {u"SOFTWARE/QX_ZARN/from", u"foot\u00B3 water/second"},
         {u"SOFTWARE/QX_ZARN/sp", u" lead and trail "},
         {u"SOFTWARE/QX_ZARN/subtype", u""},
@@ -76,23 +78,25 @@ TEST(IniFile, ADamagedFileHasNoValues) {
         EXPECT_FALSE(IniFile::Parse(bytes));
     }
     // Blank lines, comments, line ends of every kind and a byte-order mark are no damage.
-    EXPECT_EQ(Read("\xEF\xBB\xBF; note\r\n# note\r\n\r\n  [SOFTWARE]  \rQX_ZARN\\category = Area \n"), u"Area");
+    EXPECT_EQ(Read("\xEF\xBB\xBF; note\r\n# note\r\n\r\n  [SOFTWARE]  \rQX_ZARN\\category = Area \n"),
+              u"Area");
     // A nameless entry names no value, but spoils nothing else.
     EXPECT_EQ(Read("[SOFTWARE/QX_ZARN]\ncategory=Light\n=ubtype=Mass\n"), u"Light");
 }
 
 TEST(IniFile, ValuesThatAreNoStringsReadAsAbsent) {
     const std::string_view values[] = {
-        "Area, Mass",             // a list
-        "@ByteArray(Area)",       // another type
+        "Area, Mass",        // a list
+        "@ByteArray(Area)",  // another type
         "@Variant(\\0\\0\\0\\x2)",
-        "\"Area",                 // an open quote
-        "Area\\",                 // an escape cut short
-        "Ar\\qea",                // no such escape
-        "\\x",                    // no digits
-        "\\x10000",               // beyond a UTF-16 unit
-        "Ar\xff" "ea",            // no UTF-8
-        "\xED\xA0\x80",           // a surrogate spelled in UTF-8
+        "\"Area",    // an open quote
+        "Area\\",    // an escape cut short
+        "Ar\\qea",   // no such escape
+        "\\x",       // no digits
+        "\\x10000",  // beyond a UTF-16 unit
+        "Ar\xff"
+        "ea",            // no UTF-8
+        "\xED\xA0\x80",  // a surrogate spelled in UTF-8
     };
     for (const std::string_view value : values) {
         SCOPED_TRACE(std::string(value));
@@ -110,9 +114,13 @@ TEST(IniFile, EveryStringAndKeyComesBackAsItWasWritten) {
         u" lead and trail ",
         u"@odd, \u00b5g/m\u00b3 = \"x\"; #1 \\ [x]",
         u"@@",
-        std::u16string(u"nul\0" u"1 and a control\x01" u"f", 19),
+        std::u16string(u"nul\0"
+                       u"1 and a control\x01"
+                       u"f",
+                       19),
         u"tab\tline\nreturn\r\x7f",
-        u"\U0001F600 pair, lone \xD800 and \xDC00" u"a",
+        u"\U0001F600 pair, lone \xD800 and \xDC00"
+        u"a",
         u"; not a comment",
         u"#1",
     };
@@ -139,7 +147,8 @@ TEST(IniFile, EveryStringAndKeyComesBackAsItWasWritten) {
 
 TEST(IniFile, RewritingKeepsOtherValuesAsTheyWereSpelled) {
     const std::string other = "[Other]\nlist=a, b\nbytes=@ByteArray(x)\n\n";
-    std::optional<IniFile> file = IniFile::Parse(other + "[SOFTWARE]\nQX_ZARN\\category=Area\nQX_ZARN\\to=nit\n");
+    std::optional<IniFile> file =
+        IniFile::Parse(other + "[SOFTWARE]\nQX_ZARN\\category=Area\nQX_ZARN\\to=nit\n");
     ASSERT_TRUE(file);
     file->SetString(u"SOFTWARE/QX_ZARN/category", u"Mass");
     EXPECT_TRUE(file->Remove(u"SOFTWARE/QX_ZARN/to"));

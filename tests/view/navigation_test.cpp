@@ -27,10 +27,10 @@ TEST_F(NavigationTest, TheCategoryListIsSortedIgnoringCase) {
     StartRun();
     QStringList items;
     for (int i = 0; i < Combo().GetCount(); ++i) items << Combo().GetText(i);
-    EXPECT_EQ(items, (QStringList{"Acceleration", "Angeles", "Area", "Astronomical", "Computer",
-                                  "Density", "Energy", "Flow Rate", "Force", "Frequency", "Length",
-                                  "Light", "Mass", "Power", "Pressure", "Speed", "Temperature",
-                                  "Torque", "Viscosity", "Volume"}));
+    EXPECT_EQ(items, (QStringList{"Acceleration", "Angeles",     "Area",      "Astronomical", "Computer",
+                                  "Density",      "Energy",      "Flow Rate", "Force",        "Frequency",
+                                  "Length",       "Light",       "Mass",      "Power",        "Pressure",
+                                  "Speed",        "Temperature", "Torque",    "Viscosity",    "Volume"}));
 }
 
 TEST_F(NavigationTest, ChoosingACategoryBuildsOnePagePerTabAndShowsTheFirst) {

@@ -91,7 +91,8 @@ TEST_F(ViewCommandsTest, FindConversionGoesToTheChosenUnitAsTheFromUnit) {
 
     ChooseCategory("Length");
     Type("3");
-    view->SetConversionFinder(std::make_unique<ScriptedFinder>(FoundConversion{"length", "Length", "furlong"}));
+    view->SetConversionFinder(
+        std::make_unique<ScriptedFinder>(FoundConversion{"length", "Length", "furlong"}));
     EXPECT_TRUE(view->CanFindConversion());
     view->OnFindConversion();
     // The list finds the category ignoring case; the pages are matched with case.
@@ -100,7 +101,8 @@ TEST_F(ViewCommandsTest, FindConversionGoesToTheChosenUnitAsTheFromUnit) {
 
     ChooseCategory("Length");
     Type("3");
-    view->SetConversionFinder(std::make_unique<ScriptedFinder>(FoundConversion{"Length", "Length", "furlong"}));
+    view->SetConversionFinder(
+        std::make_unique<ScriptedFinder>(FoundConversion{"Length", "Length", "furlong"}));
     view->OnFindConversion();
     EXPECT_EQ(ConvertField(Page()).Text(), "3");
     EXPECT_TRUE(Page().IsAdvanced());

@@ -17,11 +17,13 @@ std::vector<std::unique_ptr<PageKind>> TestPageKinds(const Category& category) {
     if (category.name == u"Length") {
         kinds.push_back(std::make_unique<FixedPageKind>(
             std::vector<UnitEntry>{{u"meter", 1}, {u"foot", 0.3048}, {u"inch", 0.0254}},
-            std::vector<UnitEntry>{{u"meter", 1}, {u"foot", 0.3048}, {u"furlong", 201.168}, {u"inch", 0.0254}}));
+            std::vector<UnitEntry>{
+                {u"meter", 1}, {u"foot", 0.3048}, {u"furlong", 201.168}, {u"inch", 0.0254}}));
     } else if (category.name == u"Light") {
         kinds.push_back(std::make_unique<FixedPageKind>(
             std::vector<UnitEntry>{{u"lux", 1}, {u"phot", 10000}, {u"foot-candle", 10.76391}}));
-        kinds.push_back(std::make_unique<FixedPageKind>(std::vector<UnitEntry>{{u"nit", 1}, {u"stilb", 10000}}));
+        kinds.push_back(
+            std::make_unique<FixedPageKind>(std::vector<UnitEntry>{{u"nit", 1}, {u"stilb", 10000}}));
     } else {
         kinds = CreatePageKinds(category.name, NameTable::Instance());
     }
@@ -148,8 +150,6 @@ Conversion ViewFixture::Stored() const {
     return RememberedConversion(reader).Load();
 }
 
-void ViewFixture::Store(const Conversion& conversion) {
-    RememberedConversion(settings).Save(conversion);
-}
+void ViewFixture::Store(const Conversion& conversion) { RememberedConversion(settings).Save(conversion); }
 
 }  // namespace zarn::testing_support
