@@ -76,7 +76,7 @@ QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex&
     return command;
 }
 
-QSize ListBox::sizeHint() const { return RowsSize(12, 32); }
+QSize ListBox::sizeHint() const { return RowsSize(12, 44); }
 
 QSize ListBox::minimumSizeHint() const { return RowsSize(3, 20); }
 
