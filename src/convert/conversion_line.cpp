@@ -16,13 +16,9 @@ constexpr int kSignificantDigits = 10;
 constexpr int kLowestPlainExponent = -4;
 constexpr int kFirstExponentForm = 15;
 
-bool IsBlank(char16_t c) {
-    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\v' || c == u'\f' || c == u'\r';
-}
-
 std::u16string_view Trimmed(std::u16string_view text) {
-    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+    while (!text.empty() && IsNumberSpace(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsNumberSpace(text.back())) text.remove_suffix(1);
     return text;
 }
 

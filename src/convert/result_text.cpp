@@ -11,10 +11,6 @@ namespace zarn {
 
 namespace {
 
-bool IsSpace(char16_t c) {
-    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\v' || c == u'\f' || c == u'\r';
-}
-
 bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
 // Copies the digits at `at` into `out`; returns how many there were.
@@ -39,12 +35,16 @@ bool Overflows(const std::string& mantissa, long long exponent) {
 
 }  // namespace
 
+bool IsNumberSpace(char16_t c) {
+    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\v' || c == u'\f' || c == u'\r';
+}
+
 std::optional<double> ParseNumber(std::u16string_view text) {
     if (text.empty()) return 0.0;  // nothing to consume: the whole text was read
     // Leading white space is skipped only in front of a number: blanks alone
     // are not consumed, so they are no number.
     std::size_t at = 0;
-    while (at < text.size() && IsSpace(text[at])) ++at;
+    while (at < text.size() && IsNumberSpace(text[at])) ++at;
     if (at == text.size()) return std::nullopt;
 
     bool negative = false;

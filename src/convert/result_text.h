@@ -11,6 +11,10 @@ class PageKind;
 inline constexpr std::u16string_view kPlaceholder = u"<...>";
 inline constexpr std::u16string_view kInvalidNumber = u"<invalid number>";
 
+// The white space a number may be preceded by: space, tab, and the line and
+// page breaks of the C locale.
+bool IsNumberSpace(char16_t c);
+
 // The number that the whole text spells: optional leading white space, sign,
 // digits with at most one '.', optional exponent. The empty text is 0, but
 // white space alone is no number. No hexadecimal, no infinity or not-a-number

@@ -148,6 +148,32 @@ std::string SectionHeader(std::u16string_view section) {
     return "[" + name + "]";
 }
 
+// The characters a string value writes as a backslash and a letter; reading
+// takes the same pairs back.
+struct CharacterEscape {
+    char letter;
+    char16_t character;
+};
+constexpr CharacterEscape kCharacterEscapes[] = {
+    {'a', u'\a'}, {'b', u'\b'}, {'f', u'\f'}, {'n', u'\n'},  {'r', u'\r'},
+    {'t', u'\t'}, {'v', u'\v'}, {'"', u'"'},  {'\\', u'\\'},
+};
+
+// The letter that escapes `c`, or 0 when it has none.
+char EscapeLetterFor(char16_t c) {
+    for (const CharacterEscape& e : kCharacterEscapes)
+        if (e.character == c) return e.letter;
+    return 0;
+}
+
+// The character that a backslash and `letter` stand for, if they stand for one.
+std::optional<char16_t> CharacterForEscape(char letter) {
+    if (letter == '?' || letter == '\'') return static_cast<char16_t>(letter);
+    for (const CharacterEscape& e : kCharacterEscapes)
+        if (e.letter == letter) return e.character;
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::u16string NormaliseIniKey(std::u16string_view key) {
@@ -178,50 +204,23 @@ std::string EscapeIniString(std::u16string_view text) {
             continue;
         }
         escapeNextIfHex = false;
-        switch (c) {
-            case u'\0':
-                body += "\\0";
+        if (c == u'\0') {
+            body += "\\0";
+            escapeNextIfHex = true;
+        } else if (const char letter = EscapeLetterFor(c)) {
+            body.push_back('\\');
+            body.push_back(letter);
+        } else {
+            const char16_t next = i + 1 < text.size() ? text[i + 1] : u'\0';
+            if (c >= 0xD800 && c <= 0xDBFF && next >= 0xDC00 && next <= 0xDFFF) {
+                AppendUtf8(body, 0x10000 + ((static_cast<char32_t>(c) - 0xD800) << 10) + (next - 0xDC00));
+                ++i;
+            } else if (c < 0x20 || c == 0x7F || (c >= 0xD800 && c <= 0xDFFF)) {
+                // Controls, and halves of pairs that UTF-8 cannot carry.
+                AppendHexEscape(body, c);
                 escapeNextIfHex = true;
-                break;
-            case u'\a':
-                body += "\\a";
-                break;
-            case u'\b':
-                body += "\\b";
-                break;
-            case u'\f':
-                body += "\\f";
-                break;
-            case u'\n':
-                body += "\\n";
-                break;
-            case u'\r':
-                body += "\\r";
-                break;
-            case u'\t':
-                body += "\\t";
-                break;
-            case u'\v':
-                body += "\\v";
-                break;
-            case u'"':
-                body += "\\\"";
-                break;
-            case u'\\':
-                body += "\\\\";
-                break;
-            default: {
-                const char16_t next = i + 1 < text.size() ? text[i + 1] : u'\0';
-                if (c >= 0xD800 && c <= 0xDBFF && next >= 0xDC00 && next <= 0xDFFF) {
-                    AppendUtf8(body, 0x10000 + ((static_cast<char32_t>(c) - 0xD800) << 10) + (next - 0xDC00));
-                    ++i;
-                } else if (c < 0x20 || c == 0x7F || (c >= 0xD800 && c <= 0xDFFF)) {
-                    // Controls, and halves of pairs that UTF-8 cannot carry.
-                    AppendHexEscape(body, c);
-                    escapeNextIfHex = true;
-                } else {
-                    AppendUtf8(body, c);
-                }
+            } else {
+                AppendUtf8(body, c);
             }
         }
     }
@@ -244,50 +243,14 @@ std::optional<std::u16string> UnescapeIniString(std::string_view raw) {
         } else if (c == '\\') {
             if (++at == raw.size()) return std::nullopt;
             const char escaped = raw[at++];
-            switch (escaped) {
-                case 'a':
-                    text.push_back(u'\a');
-                    break;
-                case 'b':
-                    text.push_back(u'\b');
-                    break;
-                case 'f':
-                    text.push_back(u'\f');
-                    break;
-                case 'n':
-                    text.push_back(u'\n');
-                    break;
-                case 'r':
-                    text.push_back(u'\r');
-                    break;
-                case 't':
-                    text.push_back(u'\t');
-                    break;
-                case 'v':
-                    text.push_back(u'\v');
-                    break;
-                case '"':
-                case '?':
-                case '\'':
-                case '\\':
-                    text.push_back(static_cast<char16_t>(escaped));
-                    break;
-                case 'x':
-                case '0':
-                case '1':
-                case '2':
-                case '3':
-                case '4':
-                case '5':
-                case '6':
-                case '7': {
-                    const std::optional<char16_t> unit = ReadNumericEscape(raw, at, escaped);
-                    if (!unit) return std::nullopt;
-                    text.push_back(*unit);
-                    break;
-                }
-                default:
-                    return std::nullopt;
+            if (const std::optional<char16_t> character = CharacterForEscape(escaped)) {
+                text.push_back(*character);
+            } else if (escaped == 'x' || (escaped >= '0' && escaped <= '7')) {
+                const std::optional<char16_t> unit = ReadNumericEscape(raw, at, escaped);
+                if (!unit) return std::nullopt;
+                text.push_back(*unit);
+            } else {
+                return std::nullopt;
             }
         } else if (const std::optional<DecodedChar> decoded = DecodeUtf8(raw, at)) {
             AppendUtf16(text, decoded->c);
