@@ -20,6 +20,10 @@ namespace {
 // its bytes.
 constexpr std::size_t kReadBufferBytes = 13;
 
+char16_t DecodeCodeUnit(unsigned char low, unsigned char high) {
+    return static_cast<char16_t>(low | high << 8);
+}
+
 // The records as the stored form defines them, decoded from memory: a string
 // is a 32-bit count and as many UTF-16LE units as the bytes still hold; a count
 // beyond them ends the data after that string; a string ends at a zero unit.
@@ -37,7 +41,7 @@ std::vector<zarn::SearchRecord> DecodeRecords(std::string_view bytes) {
             static_cast<std::size_t>(std::min<std::uint64_t>(wanted, (bytes.size() - at) / 2));
         text.clear();
         for (std::size_t i = 0; i < present; ++i)
-            text.push_back(zarn::DecodeCodeUnit(static_cast<unsigned char>(bytes[at + 2 * i]),
+            text.push_back(DecodeCodeUnit(static_cast<unsigned char>(bytes[at + 2 * i]),
                                                 static_cast<unsigned char>(bytes[at + 2 * i + 1])));
         at = wanted > present ? bytes.size() : at + 2 * present;
         text.resize(std::min(text.size(), text.find(u'\0')));
@@ -65,8 +69,8 @@ bool SameRecords(const std::vector<zarn::SearchRecord>& a, const std::vector<zar
 // Writes `bytes` as the index, opens it as the program does and reads every
 // record twice; aborts on anything the stored form does not allow.
 void CheckIndex(const std::string& bytes) {
-    static const zarn::fuzz::ScratchFolder folder;
-    folder.Write(std::filesystem::path(zarn::kSearchIndexFileName), bytes);
+    static const zarn::fuzz::ScratchFolder folder{std::filesystem::path(zarn::kSearchIndexFileName)};
+    folder.Write(bytes);
     // An existing file is only ever read: any attempt to build one is a fault.
     zarn::SearchIndex index([](zarn::PageKindId) -> std::unique_ptr<zarn::PageKind> { std::abort(); }, {},
                             kReadBufferBytes);
@@ -76,6 +80,7 @@ void CheckIndex(const std::string& bytes) {
     const std::size_t mostRecords = bytes.size() / (zarn::kStringsPerRecord * zarn::kCountBytes);
     std::vector<zarn::SearchRecord> passes[2];
     for (auto& records : passes) {
+        records.reserve(mostRecords);
         zarn::SearchRecord record;
         for (bool more = index.ReadFirst(record); more; more = index.ReadNext(record)) {
             if (records.size() == mostRecords) std::abort();

@@ -54,13 +54,13 @@ void Check(const zarn::NameTable& table, const std::vector<Pair>& pairs) {
 }
 
 void CheckBothLoaders(std::string_view bytes) {
-    static const zarn::fuzz::ScratchFolder folder;
+    static const zarn::fuzz::ScratchFolder folder{std::filesystem::path(zarn::kNameFileName)};
     const auto pairs = Pairs(bytes);
     zarn::NameTable fromBytes;
     fromBytes.LoadBytes(bytes);
     Check(fromBytes, pairs);
     zarn::NameTable fromFile;
-    if (!fromFile.Load(folder.Write(std::filesystem::path(zarn::kNameFileName), bytes), kReadChunkBytes))
+    if (!fromFile.Load(folder.Write(bytes), kReadChunkBytes))
         std::abort();
     Check(fromFile, pairs);
 }

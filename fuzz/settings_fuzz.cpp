@@ -47,8 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const std::optional<zarn::IniFile> first = zarn::IniFile::Parse(bytes);
     const std::optional<zarn::IniFile> again = zarn::IniFile::Parse(bytes);
-    if (again.has_value() != first.has_value() || Read(again) != Read(first)) std::abort();
-    if (first && again->Format() != first->Format()) std::abort();
+    if (again != first) std::abort();
 
     // Names as the screen shows them, with characters that the file format
     // must quote or escape, and the input itself as the To unit.

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -18,8 +20,11 @@ void AppendIndexString(std::string& bytes, std::u16string_view text);
 
 std::uint32_t DecodeCount(const unsigned char (&bytes)[kCountBytes]);
 
-inline char16_t DecodeCodeUnit(unsigned char low, unsigned char high) {
-    return static_cast<char16_t>(low | high << 8);
+// Code units whose bytes were copied straight from the stored form, put into
+// this machine's byte order.
+inline void CodeUnitsFromLittleEndian(std::span<char16_t> units) {
+    if constexpr (std::endian::native == std::endian::big)
+        for (char16_t& unit : units) unit = static_cast<char16_t>(unit >> 8 | unit << 8);
 }
 
 }  // namespace zarn

@@ -120,15 +120,14 @@ bool SearchIndex::ReadString(std::u16string& text) {
     // the file still holds are read, and a count beyond them ends the data.
     const std::uint64_t present = std::min<std::uint64_t>(count, m_file.BytesLeft() / 2);
     try {
-        unsigned char chunk[kReadChunkUnits * 2];
         for (std::uint64_t left = present; left > 0;) {
             const std::size_t units =
                 static_cast<std::size_t>(std::min<std::uint64_t>(left, kReadChunkUnits));
-            const std::size_t got = m_file.Read(chunk, units * 2) / 2;
             const std::size_t start = text.size();
+            text.resize(start + units);
+            const std::size_t got = m_file.Read(text.data() + start, units * 2) / 2;
             text.resize(start + got);
-            for (std::size_t i = 0; i < got; ++i)
-                text[start + i] = DecodeCodeUnit(chunk[2 * i], chunk[2 * i + 1]);
+            CodeUnitsFromLittleEndian(std::span(text).subspan(start));
             if (got < units) break;
             left -= units;
         }

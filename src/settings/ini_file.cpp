@@ -81,6 +81,7 @@ void AppendHexEscape(std::string& out, char16_t c) {
 // bytes that are no UTF-8 are taken as they stand.
 std::u16string UnescapeKey(std::string_view text) {
     std::u16string key;
+    key.reserve(text.size());
     std::size_t at = 0;
     while (at < text.size()) {
         const char c = text[at];
@@ -104,8 +105,8 @@ std::u16string UnescapeKey(std::string_view text) {
     return key;
 }
 
-std::string EscapeKey(std::u16string_view key) {
-    std::string text;
+void AppendEscapedKey(std::string& text, std::u16string_view key) {
+    text.reserve(text.size() + key.size());
     for (const char16_t c : key) {
         const bool plain = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') ||
                            c == u'_' || c == u'-' || c == u'.';
@@ -117,7 +118,6 @@ std::string EscapeKey(std::u16string_view key) {
             AppendPercentEscape(text, c);
         }
     }
-    return text;
 }
 
 bool IsGeneral(std::string_view name) {
@@ -135,17 +135,29 @@ std::u16string SectionPath(std::string_view name) {
     return NormaliseIniKey(UnescapeKey(name));
 }
 
-std::string SectionHeader(std::u16string_view section) {
-    if (section.empty()) return "[General]";
-    if (section == u"General") return "[%General]";
-    std::string name = EscapeKey(section);
-    // Any other spelling of "general" is escaped, or it would read as no section.
-    if (IsGeneral(name)) {
-        std::string escaped;
-        AppendPercentEscape(escaped, static_cast<char16_t>(name[0]));
-        name = escaped + name.substr(1);
+void AppendSectionHeader(std::string& text, std::u16string_view section) {
+    if (section.empty()) {
+        text += "[General]";
+    } else if (section == u"General") {
+        text += "[%General]";
+    } else {
+        text.push_back('[');
+        const std::size_t nameStart = text.size();
+        AppendEscapedKey(text, section);
+        // Any other spelling of "general" is escaped, or it would read as no section.
+        if (IsGeneral(std::string_view(text).substr(nameStart))) {
+            std::string escaped;
+            AppendPercentEscape(escaped, static_cast<char16_t>(text[nameStart]));
+            text.replace(nameStart, 1, escaped);
+        }
+        text.push_back(']');
     }
-    return "[" + name + "]";
+    text.push_back('\n');
+}
+
+// True when the key path has no empty parts, as the entries hold their keys.
+bool IsNormalised(std::u16string_view key) {
+    return key.empty() || (key.front() != u'/' && key.back() != u'/' && key.find(u"//") == key.npos);
 }
 
 // The characters a string value writes as a backslash and a letter; reading
@@ -177,6 +189,7 @@ std::optional<char16_t> CharacterForEscape(char letter) {
 }  // namespace
 
 std::u16string NormaliseIniKey(std::u16string_view key) {
+    if (IsNormalised(key)) return std::u16string(key);
     std::u16string normalised;
     std::size_t at = 0;
     while (at < key.size()) {
@@ -284,18 +297,21 @@ std::optional<IniFile> IniFile::Parse(std::string_view bytes) {
         }
         const std::size_t equals = line.find('=');
         if (equals == std::string_view::npos) return std::nullopt;
-        std::u16string name = NormaliseIniKey(UnescapeKey(Trim(line.substr(0, equals))));
+        std::u16string name = UnescapeKey(Trim(line.substr(0, equals)));
+        if (!IsNormalised(name)) name = NormaliseIniKey(name);
         if (name.empty()) continue;  // a nameless entry names no value
-        file.m_entries.push_back({section.empty() ? std::move(name) : section + u'/' + name,
-                                  std::string(Trim(line.substr(equals + 1)))});
+        if (!section.empty()) name.insert(0, section + u'/');
+        file.m_entries.push_back({std::move(name), std::string(Trim(line.substr(equals + 1)))});
     }
     return file;
 }
 
 const IniFile::Entry* IniFile::Find(std::u16string_view key) const {
-    const std::u16string wanted = NormaliseIniKey(key);
+    // The keys this program reads are normalised already: no copy for them.
+    std::u16string normalised;
+    if (!IsNormalised(key)) key = normalised = NormaliseIniKey(key);
     const auto found = std::find_if(m_entries.rbegin(), m_entries.rend(),
-                                    [&](const Entry& entry) { return entry.key == wanted; });
+                                    [&](const Entry& entry) { return entry.key == key; });
     return found == m_entries.rend() ? nullptr : &*found;
 }
 
@@ -344,11 +360,13 @@ std::string IniFile::Format() const {
     std::string text;
     for (const auto& [section, entries] : sections) {
         if (!text.empty()) text.push_back('\n');
-        text += SectionHeader(section) + '\n';
+        AppendSectionHeader(text, section);
         for (const Entry* entry : entries) {
             const std::size_t nameStart = section.empty() ? 0 : section.size() + 1;
-            const std::u16string_view name = std::u16string_view(entry->key).substr(nameStart);
-            text += EscapeKey(name) + '=' + entry->rawValue + '\n';
+            AppendEscapedKey(text, std::u16string_view(entry->key).substr(nameStart));
+            text.push_back('=');
+            text += entry->rawValue;
+            text.push_back('\n');
         }
     }
     return text;

@@ -33,10 +33,15 @@ public:
     // they first appeared; values this program did not set keep their text.
     std::string Format() const;
 
+    // The same entries in the same order.
+    bool operator==(const IniFile&) const = default;
+
 private:
     struct Entry {
         std::u16string key;    // normalised: no empty parts
         std::string rawValue;  // as the file spells it
+
+        bool operator==(const Entry&) const = default;
     };
 
     // The occurrence that holds: the last.
