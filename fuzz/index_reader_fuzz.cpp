@@ -42,7 +42,7 @@ std::vector<zarn::SearchRecord> DecodeRecords(std::string_view bytes) {
         text.clear();
         for (std::size_t i = 0; i < present; ++i)
             text.push_back(DecodeCodeUnit(static_cast<unsigned char>(bytes[at + 2 * i]),
-                                                static_cast<unsigned char>(bytes[at + 2 * i + 1])));
+                                          static_cast<unsigned char>(bytes[at + 2 * i + 1])));
         at = wanted > present ? bytes.size() : at + 2 * present;
         text.resize(std::min(text.size(), text.find(u'\0')));
         return true;

@@ -60,8 +60,7 @@ void CheckBothLoaders(std::string_view bytes) {
     fromBytes.LoadBytes(bytes);
     Check(fromBytes, pairs);
     zarn::NameTable fromFile;
-    if (!fromFile.Load(folder.Write(bytes), kReadChunkBytes))
-        std::abort();
+    if (!fromFile.Load(folder.Write(bytes), kReadChunkBytes)) std::abort();
     Check(fromFile, pairs);
 }
 
