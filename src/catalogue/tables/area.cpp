@@ -80,7 +80,7 @@ constexpr KeyedRow kAreaRows[] = {
     {40468.726, {7, kSquared}},              // furlong² [survey]
     {1e+18, {9, kSquared}},                  // gigameter²
     {10000, {10, kSquared}},                 // hectometer²
-    {0.0006451600000000001, {4, kSquared}},  // inch²
+    {0.0006451600000000001, {4, kSquared}},  // inch²: the length tables' inch (0.3048 / 12 in doubles) squared
     {0.0006451625833333334, {4, kSquared}},  // inch² [survey]
     {1000000, {9, kSquared}},                // kilometer²
     {30869136, {6, kSquared}},               // league² [nautical]

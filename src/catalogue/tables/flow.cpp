@@ -89,12 +89,14 @@ constexpr LiteralRow kVolumeFlowRows[] = {
     {u"acre inch/hour [survey]",      102.79077000000001 / 3600},
     {u"acre inch/minute [survey]",    102.79077000000001 / 60},
     {u"acre inch/second [survey]",    102.79077000000001},
+    // The per-hour barrel rows are stored figures, not the per-second factor
+    // / 3600: the US one differs from that in its last digit.
     {u"barrel/day [petroleum]",       0.1589872956 / 86400},
     {u"barrle/hour [petroleum]",      4.4163137666666665e-05},
     {u"barrel/minute [petroleum]",    0.1589872956 / 60},
     {u"barrel/second [petroleum]",    0.1589872956},
     {u"barrel/day [UK]",              0.16365924 / 86400},
-    {u"barrle/hour [UK]",             4.5460900000000004e-05},
+    {u"barrle/hour [UK]",             4.5460900000000004e-05},  // 0.16365924 / 3600 in doubles
     {u"barrel/minute [UK]",           0.16365924 / 60},
     {u"barrel/second [UK]",           0.16365924},
     {u"barrel/day [US]",              0.1192404717 / 86400},
