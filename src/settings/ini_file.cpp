@@ -41,6 +41,15 @@ std::optional<char16_t> FixedHex(std::string_view text, std::size_t at, std::siz
     return static_cast<char16_t>(value);
 }
 
+// The code unit of a "%UXXXX" or "%XX" escape at `at`, and the escape's length.
+std::optional<DecodedChar> PercentEscapeAt(std::string_view text, std::size_t at) {
+    if (text[at] != '%') return std::nullopt;
+    if (at + 1 < text.size() && text[at + 1] == 'U')
+        if (const std::optional<char16_t> unit = FixedHex(text, at + 2, 4)) return DecodedChar{*unit, 6};
+    if (const std::optional<char16_t> unit = FixedHex(text, at + 1, 2)) return DecodedChar{*unit, 3};
+    return std::nullopt;
+}
+
 // "%XX" for a character up to U+00FF, "%UXXXX" for any other.
 void AppendPercentEscape(std::string& out, char16_t c) {
     out += c <= 0xFF ? "%" : "%U";
@@ -88,12 +97,9 @@ std::u16string UnescapeKey(std::string_view text) {
         if (c == '\\') {
             key.push_back(u'/');
             ++at;
-        } else if (c == '%' && at + 1 < text.size() && text[at + 1] == 'U' && FixedHex(text, at + 2, 4)) {
-            key.push_back(*FixedHex(text, at + 2, 4));
-            at += 6;
-        } else if (c == '%' && FixedHex(text, at + 1, 2)) {
-            key.push_back(*FixedHex(text, at + 1, 2));
-            at += 3;
+        } else if (const std::optional<DecodedChar> escaped = PercentEscapeAt(text, at)) {
+            key.push_back(static_cast<char16_t>(escaped->c));
+            at += escaped->length;
         } else if (const std::optional<DecodedChar> decoded = DecodeUtf8(text, at)) {
             AppendUtf16(key, decoded->c);
             at += decoded->length;
