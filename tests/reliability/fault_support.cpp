@@ -82,16 +82,7 @@ void GiveToOtherUser(const std::filesystem::path& path, unsigned mode) {
 }
 
 SharedTempFolder::SharedTempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "zarn-reliability-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) return;
-    m_path = pattern;
-    ::chmod(m_path.c_str(), 0755);
-}
-
-SharedTempFolder::~SharedTempFolder() {
-    if (m_path.empty()) return;
-    std::error_code ignored;
-    std::filesystem::remove_all(m_path, ignored);
+    if (!Path().empty()) ::chmod(Path().c_str(), 0755);
 }
 
 }  // namespace zarn::test

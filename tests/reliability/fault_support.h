@@ -5,6 +5,7 @@
 #include <string>
 
 #include "support/files.h"
+#include "support/temp_folder.h"
 
 namespace zarn::test {
 
@@ -24,19 +25,10 @@ ChildRun RunAsOtherUser(const std::function<std::string()>& body);
 // Gives `path` to the user that RunAsOtherUser runs as, with `mode`.
 void GiveToOtherUser(const std::filesystem::path& path, unsigned mode);
 
-// A fresh folder under the system's temporary folder that the other user may
-// enter and read, removed with its contents.
-class SharedTempFolder {
+// A temporary folder that the other user may enter and read.
+class SharedTempFolder : public TempFolder {
 public:
     SharedTempFolder();
-    ~SharedTempFolder();
-    SharedTempFolder(const SharedTempFolder&) = delete;
-    SharedTempFolder& operator=(const SharedTempFolder&) = delete;
-
-    const std::filesystem::path& Path() const { return m_path; }
-
-private:
-    std::filesystem::path m_path;
 };
 
 }  // namespace zarn::test
